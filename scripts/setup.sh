@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs, with apt, the Debian 12 packages the player needs to build and run
+# (and, with "test", what its tests need). Packages already present are left alone.
+set -euo pipefail
+
+packages=(
+    cmake g++ make pkgconf
+    qt6-base-dev libgl-dev libxkbcommon-dev qt6-translations-l10n
+    fonts-liberation fonts-dejavu-core
+    xvfb xauth xdotool imagemagick
+)
+if [ "${1:-}" = "test" ]; then
+    packages+=(libgtest-dev hunspell hunspell-bg)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Инсталиране на: ${missing[*]}"
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,86 @@
+#include "ColourNumber.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QVariant>
+#include <QWidget>
+
+namespace appearance {
+
+namespace {
+
+constexpr const char *kBackgroundProperty = "backgroundNumber";
+constexpr const char *kTextProperty = "textColourNumber";
+
+QPalette::ColorRole systemRole(int index)
+{
+    switch (index) {
+    case 5: return QPalette::Base;          // window background
+    case 8: return QPalette::Text;          // window text
+    case 13: return QPalette::Highlight;
+    case 14: return QPalette::HighlightedText;
+    case 15: return QPalette::Button;       // button face
+    case 17: return QPalette::PlaceholderText;  // grey text
+    case 18: return QPalette::ButtonText;
+    case 23: return QPalette::ToolTipText;
+    case 24: return QPalette::ToolTipBase;
+    default: return QPalette::Window;
+    }
+}
+
+// Text fields and lists paint their content with Base/Text; windows and labels with Window/WindowText.
+bool paintsBase(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractScrollArea *>(widget) != nullptr;
+}
+
+} // namespace
+
+QColor colourOf(qint32 number)
+{
+    if (isSystemColour(number))
+        return QApplication::palette().color(systemRole(number & 0xFF));
+    const quint32 n = quint32(number);
+    return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
+}
+
+void setBackgroundNumber(QWidget *widget, qint32 number)
+{
+    widget->setProperty(kBackgroundProperty, number);
+    QPalette palette = widget->palette();
+    const QColor colour = colourOf(number);
+    palette.setColor(paintsBase(widget) ? QPalette::Base : QPalette::Window, colour);
+    if (!paintsBase(widget))
+        widget->setAutoFillBackground(true);
+    widget->setPalette(palette);
+}
+
+void setTextColourNumber(QWidget *widget, qint32 number)
+{
+    widget->setProperty(kTextProperty, number);
+    QPalette palette = widget->palette();
+    palette.setColor(paintsBase(widget) ? QPalette::Text : QPalette::WindowText, colourOf(number));
+    widget->setPalette(palette);
+}
+
+qint32 backgroundNumber(const QWidget *widget)
+{
+    const QVariant v = widget->property(kBackgroundProperty);
+    if (v.isValid())
+        return v.toInt();
+    const QColor c = widget->palette().color(paintsBase(widget) ? QPalette::Base : QPalette::Window);
+    return rgbNumber(c.red(), c.green(), c.blue());
+}
+
+qint32 textColourNumber(const QWidget *widget)
+{
+    const QVariant v = widget->property(kTextProperty);
+    if (v.isValid())
+        return v.toInt();
+    const QColor c = widget->palette().color(paintsBase(widget) ? QPalette::Text : QPalette::WindowText);
+    return rgbNumber(c.red(), c.green(), c.blue());
+}
+
+} // namespace appearance

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+class QWidget;
+
+// Colour numbers: an explicit colour is red + 256 x green + 65536 x blue; a
+// value with the top bit set names a system colour and is kept unchanged.
+namespace appearance {
+
+constexpr qint32 rgbNumber(int red, int green, int blue)
+{
+    return red + 256 * green + 65536 * blue;
+}
+
+inline constexpr qint32 kSystemWindowText = qint32(0x80000008u);
+
+constexpr bool isSystemColour(qint32 number)
+{
+    return number < 0;
+}
+
+// The colour a number stands for; system colours come from the application palette.
+QColor colourOf(qint32 number);
+
+// Gives a control (or window) its background or text colour by colour number
+// and remembers the number, so reading it back returns it unchanged.
+void setBackgroundNumber(QWidget *widget, qint32 number);
+void setTextColourNumber(QWidget *widget, qint32 number);
+qint32 backgroundNumber(const QWidget *widget);
+qint32 textColourNumber(const QWidget *widget);
+
+} // namespace appearance

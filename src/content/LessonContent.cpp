@@ -1,0 +1,145 @@
+#include "LessonContent.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace content {
+
+namespace {
+
+constexpr std::array<GroupShape, 15> kShape{{
+    // Plan and lesson texts.
+    {"Dalp_Dis", "Plan_Dalp", ItemKind::List, 0, 0},
+    {"Dalp_Dis", "Podtochki", ItemKind::Text, 0, 23},
+    {"Dalp_Dis", "Dopyln_M", ItemKind::Text, 0, 9},
+    {"Dalp_Dis", "Reklama_Par", ItemKind::Text, 1, 3},
+    // Dictionary, timing and classification; Wremena(3) and (5) keep their lines sorted.
+    {"Dalp_Glos", "glos_All", ItemKind::List, 0, 0},
+    {"Dalp_Glos", "Glos", ItemKind::Text, 0, 28},
+    {"Dalp_Glos", "Wremena", ItemKind::List, 0, 2},
+    {"Dalp_Glos", "Wremena", ItemKind::List, 3, 3, true},
+    {"Dalp_Glos", "Wremena", ItemKind::List, 4, 4},
+    {"Dalp_Glos", "Wremena", ItemKind::List, 5, 5, true},
+    {"Dalp_Glos", "Wremena", ItemKind::List, 6, 6},
+    // Tasks.
+    {"Dalp_Zad", "Uslowie_L", ItemKind::List, 0, kMaxTasks},
+    {"Dalp_Zad", "Redowe_L", ItemKind::List, 0, 2},
+    // Pictures and picture numbers.
+    {"Dalp_Gra", "Grafika_G", ItemKind::Picture, 0, 15},
+    {"Dalp_Gra", "Spi_GR", ItemKind::List, 0, 3},
+}};
+
+// Grafika_W(1..3) sits beside Grafika_G in the picture store.
+constexpr GroupShape kGrafikaW{"Dalp_Gra", "Grafika_W", ItemKind::Picture, 1, 3};
+
+QString keyOf(QStringView name, ItemKind kind)
+{
+    return name.toString() + QLatin1Char('/') + QString::number(int(kind));
+}
+
+[[noreturn]] void fail(QStringView name, int index)
+{
+    throw std::out_of_range("no lesson content " + name.toString().toStdString() + "("
+                            + std::to_string(index) + ")");
+}
+
+} // namespace
+
+std::span<const GroupShape> lessonShape()
+{
+    static const std::vector<GroupShape> all = [] {
+        std::vector<GroupShape> v(kShape.begin(), kShape.end());
+        v.push_back(kGrafikaW);
+        return v;
+    }();
+    return all;
+}
+
+const GroupShape *findShape(QStringView name, int index)
+{
+    for (const GroupShape &g : lessonShape())
+        if (name == QLatin1StringView(g.name) && index >= g.first && index <= g.last)
+            return &g;
+    return nullptr;
+}
+
+LessonContent::LessonContent()
+{
+    for (const GroupShape &shape : lessonShape()) {
+        Group &g = m_groups[keyOf(QString::fromLatin1(shape.name), shape.kind)];
+        g.shape = &shape;  // Wremena spans several shapes; the index check below uses the full range
+        const int size = shape.last + 1;
+        switch (shape.kind) {
+        case ItemKind::List:
+            if (int(g.lists.size()) < size)
+                g.lists.resize(size);
+            for (int i = shape.first; i <= shape.last; ++i)
+                g.lists[i] = List(shape.keptSorted);
+            break;
+        case ItemKind::Text:
+            g.texts.resize(size);
+            break;
+        case ItemKind::Picture:
+            g.pictures.resize(size);
+            break;
+        }
+    }
+}
+
+LessonContent::Group &LessonContent::group(QStringView name, ItemKind kind, int index)
+{
+    return const_cast<Group &>(std::as_const(*this).group(name, kind, index));
+}
+
+const LessonContent::Group &LessonContent::group(QStringView name, ItemKind kind, int index) const
+{
+    const auto it = m_groups.constFind(keyOf(name, kind));
+    if (it == m_groups.cend() || index < 0)
+        fail(name, index);
+    const Group &g = *it;
+    const size_t size = kind == ItemKind::List ? g.lists.size()
+                        : kind == ItemKind::Text ? g.texts.size()
+                                                 : g.pictures.size();
+    const int first = (kind == ItemKind::List) ? 0 : g.shape->first;
+    if (index < first || size_t(index) >= size)
+        fail(name, index);
+    return g;
+}
+
+List &LessonContent::list(QStringView name, int index)
+{
+    return group(name, ItemKind::List, index).lists[index];
+}
+
+const List &LessonContent::list(QStringView name, int index) const
+{
+    return group(name, ItemKind::List, index).lists[index];
+}
+
+QString LessonContent::text(QStringView name, int index) const
+{
+    return group(name, ItemKind::Text, index).texts[index];
+}
+
+void LessonContent::setText(QStringView name, int index, const QString &text)
+{
+    group(name, ItemKind::Text, index).texts[index] = text;
+}
+
+const QImage &LessonContent::picture(QStringView name, int index) const
+{
+    return group(name, ItemKind::Picture, index).pictures[index];
+}
+
+void LessonContent::setPicture(QStringView name, int index, const QImage &picture)
+{
+    group(name, ItemKind::Picture, index).pictures[index] = picture;
+}
+
+const QImage &lessonPicture(const LessonContent &content, int p)
+{
+    const GroupShape *g = findShape(u"Grafika_G", p);
+    return (p > 0 && g) ? content.picture(u"Grafika_G", p) : content.picture(u"Grafika_W", 1);
+}
+
+} // namespace content

@@ -1,0 +1,433 @@
+#include "Dalp.h"
+
+#include "LessonMessages.h"
+#include "SessionReport.h"
+#include "appearance/ColourNumber.h"
+#include "content/LessonConfig.h"
+#include "content/Numbers.h"
+#include "content/Store.h"
+#include "platform/ControlTable.h"
+#include "platform/Twips.h"
+#include "tasks/Dalp_n.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPixmap>
+#include <QTimer>
+
+namespace lesson {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlSpec;
+using platform::MenuSpec;
+
+constexpr qint32 kWindowColour = appearance::rgbNumber(128, 0, 0);
+constexpr qint32 kFieldColour = appearance::rgbNumber(0, 128, 0);
+constexpr qint32 kButtonColour = appearance::rgbNumber(192, 0, 0);
+
+// Controls of the lesson window; geometry in twips of its design client area.
+// The two clear labels come before the tape bars, so the bars lie over them.
+const ControlSpec kControls[] = {
+    {"Text_D", 0, ControlKind::TextField, 1150, 160, 10000, 900, "", " Тема на урока", kFieldColour},
+    {"Text_D", 1, ControlKind::MultiLineText, 1845, 2505, 9360, 4305,
+     "Съдържание на избраната точка/подточка от урока\r\n",
+     " Имате ограничено време да запишете темата и плана на урока! Използвайте бутон \"Фокус\"", kFieldColour},
+    {"Text_D", 2, ControlKind::TextField, 120, 120, 600, 400, "Обор\r\nотно\r\n", "", kFieldColour, true},
+    {"Picture_Da", 0, ControlKind::Picture, 150, 2520, 1545, 2160, "",
+     " Щракнете с десен бутон, за да видите изображението в пълен размер "},
+    {"Label_D", 0, ControlKind::Label, 100, 1200, 735, 420, "План", " Планът на урока, трябва да бъде записан. ",
+     kButtonColour},
+    {"Label_D", 1, ControlKind::ClearLabel, 360, 7200, 11000, 355, "", ""},
+    {"Label_D", 2, ControlKind::ClearLabel, 11400, 495, 1195, 5000, "",
+     "Показва оставащащото време, за което трябва да се напише заглавието и плана на урока"},
+    {"Label_D", 3, ControlKind::Label, 100, 165, 735, 420, "Тема",
+     " Ако нямате къде или с какво да пишете, моля заповядайте на дъската. Там има и място, и тебешир.",
+     kButtonColour},
+    {"List_Da", 0, ControlKind::List, 1150, 1200, 10000, 1200, "", "План на урока - точка/подточка ", kFieldColour},
+    {"Shape_Lenta", 0, ControlKind::Shape, 11500, 495, 195, 5000, "", "", appearance::rgbNumber(0xC0, 0xC0, 0x00)},
+    {"Shape_Lenta", 1, ControlKind::Shape, 11500, 5500, 195, 15, "", "", appearance::rgbNumber(0xE0, 0xE0, 0xE0)},
+    {"Shape_Lenta", 2, ControlKind::Shape, 360, 7200, 11000, 195, "", "", appearance::rgbNumber(0xC0, 0x00, 0x00)},
+    {"Shape_Lenta", 3, ControlKind::Shape, 360, 7200, 15, 195, "", "", appearance::rgbNumber(0x00, 0xC0, 0x00)},
+};
+
+const MenuSpec kMenus[] = {
+    {"Izhod", -1, nullptr, "Изход"},
+    {"mnu_Fokus", -1, nullptr, "Фокус"},
+    {"mnu_Cwqt", -1, nullptr, "Цвят/шрифт"},
+    {"mnu_Wyprosi", -1, nullptr, "Задачи/Речник"},
+    {"mnu_Sydyrv_plan", -1, nullptr, "Информация за урока"},
+    {"Sydyrv_pla", 1, "mnu_Sydyrv_plan", "Допълнителен материал"},
+    {"Sydyrv_pla", 2, "mnu_Sydyrv_plan", "Използвана литература & Internet site"},
+    {"Sydyrv_pla", 3, "mnu_Sydyrv_plan", "Държавни образователни изисквания"},
+    {"Sydyrv_pla", 4, "mnu_Sydyrv_plan", "Продължителност на урока"},
+    {"Sydyrv_pla", 5, "mnu_Sydyrv_plan", "Цел на урока"},
+    {"Sydyrv_pla", 6, "mnu_Sydyrv_plan", "Междупредметни връзки"},
+    {"Sydyrv_pla", 7, "mnu_Sydyrv_plan", "Вътрешно предметни връзки"},
+    {"Sydyrv_pla", 8, "mnu_Sydyrv_plan", "Необходими пособия"},
+    {"Sydyrv_pla", 9, "mnu_Sydyrv_plan", "Ход на урока"},
+    {"awtor0", -1, nullptr, "Автори"},
+    {"awtori", 1, "awtor0", "Спонсор"},
+    {"awtori", 2, "awtor0", "Автор на урока"},
+    {"awtori", 3, "awtor0", "За програмата"},
+};
+
+// Highest laid-out index of each control group; groups 11 to 14 are the tasks
+// window's counterparts of groups 1 to 4.
+constexpr std::array<std::pair<int, int>, 9> kGroupLast{
+    {{1, 1}, {2, 3}, {3, 0}, {4, 0}, {5, 3}, {11, 4}, {12, 0}, {13, 0}, {14, 1}}};
+
+} // namespace
+
+Dalp::Dalp(content::Store &store, platform::Platform platform, QWidget *parent)
+    : QMainWindow(parent), m_store(store), m_platform(platform)
+{
+    setObjectName(QStringLiteral("Dalp"));
+    setWindowTitle(QString::fromUtf8(kDesignCaption));
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    appearance::setBackgroundNumber(this, kWindowColour);
+    createControls();
+    createMenus();
+    client->installEventFilter(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &Dalp::Timer1_Timer);
+
+    m_planSort.add(QString(21, QLatin1Char(' ')) + QStringLiteral("Оборотен за план на урока - да са подредени"));
+    platform::openMaximized(this);
+    Form_Load();
+}
+
+Dalp::~Dalp() = default;
+
+void Dalp::createControls()
+{
+    const platform::Controls c = platform::createControls(centralWidget(), kControls);
+    platform::bindGroup(c, "List_Da", List_Da);
+    platform::bindGroup(c, "Text_D", Text_D);
+    platform::bindGroup(c, "Picture_Da", Picture_Da);
+    platform::bindGroup(c, "Label_D", Label_D);
+    platform::bindGroup(c, "Shape_Lenta", Shape_Lenta);
+    const QFont textFont(QStringLiteral("Times New Roman"), 12);
+    for (QWidget *w : {static_cast<QWidget *>(Text_D[0]), static_cast<QWidget *>(Text_D[1]),
+                       static_cast<QWidget *>(List_Da[0])}) {
+        w->setFont(textFont);
+        appearance::setTextColourNumber(w, appearance::kSystemWindowText);
+    }
+}
+
+void Dalp::createMenus()
+{
+    const platform::Menus m = platform::createMenus(menuBar(), kMenus);
+    Izhod = m.value(QStringLiteral("Izhod"));
+    mnu_Fokus = m.value(QStringLiteral("mnu_Fokus"));
+    mnu_Cwqt = m.value(QStringLiteral("mnu_Cwqt"));
+    mnu_Wyprosi = m.value(QStringLiteral("mnu_Wyprosi"));
+    mnu_Sydyrv_plan = m.value(QStringLiteral("mnu_Sydyrv_plan"));
+    awtor0 = m.value(QStringLiteral("awtor0"));
+    for (int k = 1; k <= 9; ++k)
+        Sydyrv_pla[k] = m.value(platform::controlName("Sydyrv_pla", k));
+    for (int k = 1; k <= 3; ++k)
+        awtori[k] = m.value(platform::controlName("awtori", k));
+    connect(Izhod, &QAction::triggered, this, &Dalp::Izhod_Click);
+}
+
+tasks::Dalp_n &Dalp::tasksWindow()
+{
+    if (!m_tasks)
+        m_tasks = std::make_unique<tasks::Dalp_n>(m_store, m_platform);
+    return *m_tasks;
+}
+
+int Dalp::FeatureFlag(int k) const
+{
+    return m_store.FeatureFlag(k);
+}
+
+void Dalp::Form_Load()
+{
+    PointTimeTotal = 1;
+    TickCount = 0;
+    content::LessonContent &lesson = m_store.content();
+    PlanPointCount = qint16(lesson.list(u"Plan_Dalp", 0).count() - 1);
+    BuildLayoutTable();
+    LoadLessonConfig();
+
+    // Saving is offered only from a removable or fixed disk.
+    const auto drive = int(CurrentDriveType());
+    if (drive < 1 || drive > 2)
+        tasksWindow().zap_resheshenie->setEnabled(false);
+
+    ApplyFeatureFlags();
+
+    PointTimeLeft[0] = 0;
+    const content::List &readingTimes = lesson.list(u"Wremena", 2);
+    for (int k = 1; k <= PlanPointCount && k < int(PointTimeLeft.size()); ++k) {
+        PointDone[k] = 0;
+        PointTimeLeft[k] = qint16(content::roundHalfEven(readingTimes.number(k)));
+    }
+    PointDone[0] = quint8(PlanPointCount);
+
+    if (FeatureFlag(16) == 0)
+        mnu_Wyprosi->setEnabled(false);
+
+    const content::List &summary = m_store.configSummary();
+    setWindowTitle(windowTitle() + QLatin1Char(' ') + lesson.list(u"Plan_Dalp", 0).item(0)
+                   + QStringLiteral("  Версия ") + versionText() + QStringLiteral(" от ") + summary.item(10));
+
+    InitTapes();
+    PictureShown = 0;
+    FillPlanList();
+
+    tasks::Dalp_n &tasks = tasksWindow();
+    if (FeatureFlag(14) == 1 || tasks.taskListCount() < lesson.list(u"Uslowie_L", 0).count() - 1)
+        tasks.mnu_All_zadachi->setEnabled(true);
+
+    m_store.sessionRecord().setItem(2, QStringLiteral("0"));
+    // The timer starts once every value its ticks read has been set.
+    Timer1->start();
+}
+
+QString Dalp::versionText() const
+{
+    // The version number / 100 with a leading space when not negative, no
+    // leading zero before the point and no trailing zeros: " .96", " 1.2", " 1".
+    const double version = m_store.configSummary().number(3) / 100.0;
+    QString text = QString::number(std::abs(version), 'f', 4);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    return (version < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + text;
+}
+
+std::vector<QWidget *> Dalp::laidOutControls()
+{
+    // Groups in the order 1, 11, 2, 12, 3, 13, 4, 14, then the tape bars (5).
+    tasks::Dalp_n &t = tasksWindow();
+    std::vector<QWidget *> rows;
+    for (int i = 0; i <= GroupLast[1]; ++i) rows.push_back(Text_D[i]);
+    for (int i = 0; i <= GroupLast[11]; ++i) rows.push_back(t.Text_Dn[i]);
+    for (int i = 0; i <= GroupLast[2]; ++i) rows.push_back(Label_D[i]);
+    for (int i = 0; i <= GroupLast[12]; ++i) rows.push_back(t.Chasownik_Label[i]);
+    for (int i = 0; i <= GroupLast[3]; ++i) rows.push_back(Picture_Da[i]);
+    for (int i = 0; i <= GroupLast[13]; ++i) rows.push_back(t.Picture_Dn[i]);
+    for (int i = 0; i <= GroupLast[4]; ++i) rows.push_back(List_Da[i]);
+    for (int i = 0; i <= GroupLast[14]; ++i) rows.push_back(t.List_Dn[i]);
+    for (int i = 0; i <= GroupLast[5]; ++i) rows.push_back(Shape_Lenta[i]);
+    return rows;
+}
+
+void Dalp::BuildLayoutTable()
+{
+    for (const auto &[group, last] : kGroupLast)
+        GroupLast[group] = quint8(last);
+    const std::vector<QWidget *> rows = laidOutControls();  // creates the tasks window
+    const QSizeF reference = clientSizeTwips();
+    for (size_t row = 0; row < rows.size(); ++row)
+        m_layout.record(int(row), platform::twipsGeometry(rows[row]), reference);
+    TapeRow = quint8(rows.size() - (GroupLast[5] + 1));
+}
+
+void Dalp::Form_Resize()
+{
+    layOutFor(clientSizeTwips());
+}
+
+void Dalp::layOutFor(const QSizeF &client)
+{
+    if (client.width() <= 0 || client.height() <= 0)
+        return;  // minimized: nothing to lay out
+    const std::vector<QWidget *> rows = laidOutControls();
+    for (size_t row = 0; row < rows.size(); ++row)
+        platform::placeInTwips(rows[row], m_layout.place(int(row), client));
+}
+
+QSizeF Dalp::clientSizeTwips() const
+{
+    if (!isVisible())
+        return QSizeF(kDesignClientWidth, kDesignClientHeight);
+    return platform::pixelsToTwips(centralWidget()->size(), centralWidget());
+}
+
+bool Dalp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize && isVisible())
+        Form_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Dalp::LoadLessonConfig()
+{
+    content::LessonConfigReader reader(m_store, m_platform.files, tasksWindow());
+    switch (reader.LoadLessonConfig()) {
+    case content::ConfigStatus::Loaded:
+        break;
+    case content::ConfigStatus::Missing:
+    case content::ConfigStatus::OtherLesson:
+        Greska_Otgowor1(1);
+        break;
+    case content::ConfigStatus::WrongLength:
+        Greska_Otgowor1(3);
+        break;
+    }
+}
+
+void Dalp::ApplyFeatureFlags()
+{
+    tasks::Dalp_n &t = tasksWindow();
+    if (FeatureFlag(1) < 1)
+        t.List_Dn[1]->setEnabled(false);
+    if (FeatureFlag(3) < 1)
+        t.Chasownik_Label[0]->setVisible(false);
+    t.FillTermList();
+    if (FeatureFlag(4) < 1) {
+        t.List_Dn[0]->setEnabled(false);
+        platform::setFieldText(t.Text_Dn[1], QStringLiteral("Достъпът до речника е забранен!"));
+    } else {
+        t.List_Dn[0]->setCurrentRow(int(m_store.sessionRecord().number(1)));
+    }
+    if (FeatureFlag(7) < 1)
+        mnu_Cwqt->setEnabled(false);
+    if (FeatureFlag(8) < 1)
+        t.setLevelListEnabled(false);
+    if (FeatureFlag(26) < 1)
+        t.setTypeListEnabled(false);
+    if (FeatureFlag(9) < 1)
+        Sydyrv_pla[1]->setEnabled(false);
+    if (FeatureFlag(10) < 1) {
+        List_Da[0]->setEnabled(false);
+        platform::setFieldText(Text_D[1], QStringLiteral("Достъпът до учебния материал е забранен!"));
+    }
+    if (FeatureFlag(11) < 1)
+        t.mnu_ZapReshen[2]->setEnabled(false);
+    if (FeatureFlag(13) < 1) {
+        Shape_Lenta[0]->setVisible(false);
+        Shape_Lenta[1]->setVisible(false);
+    }
+    const bool conditionAndAnswer = FeatureFlag(15) >= 1;
+    t.mnu_ZapReshen[1]->setVisible(conditionAndAnswer);
+    t.mnu_ZapReshen[1]->setEnabled(conditionAndAnswer);
+    for (int i = 3; i <= 7; ++i) {
+        if (FeatureFlag(16 + i) < 1) {
+            Sydyrv_pla[i]->setEnabled(false);
+            Sydyrv_pla[i + 2]->setEnabled(false);
+        }
+    }
+    for (int i = 1; i <= 9; ++i)
+        if (m_store.content().text(u"Dopyln_M", i).isEmpty())
+            Sydyrv_pla[i]->setEnabled(false);
+    if (FeatureFlag(24) < 1) {
+        mnu_Fokus->setEnabled(false);
+        t.mnu_Pylen_Ekran->setEnabled(false);
+    }
+}
+
+void Dalp::FillPlanList()
+{
+    const content::List &plan = m_store.content().list(u"Plan_Dalp", 0);
+    const int n = plan.count();
+    int c = n;
+    for (int k = 1; k < n; ++k) {
+        const QString item = plan.item(k);
+        if (item.size() < 7) {
+            --c;
+            continue;
+        }
+        m_planSort.add(item);
+    }
+    for (int k = 1; k < c; ++k)
+        List_Da[0]->addItem(m_planSort.item(k).mid(4));
+
+    platform::setFieldText(Text_D[0], plan.item(0));
+    const int p = int(std::floor(m_store.content().list(u"Spi_GR", 3).number(0)));
+    PictureNumber = p;
+    showPicture(content::lessonPicture(m_store.content(), p));
+    if (p > 0)
+        PictureShown = 1;
+}
+
+void Dalp::showPicture(const QImage &picture)
+{
+    if (picture.isNull())
+        Picture_Da[0]->clear();
+    else
+        Picture_Da[0]->setPixmap(QPixmap::fromImage(picture));
+}
+
+void Dalp::ResetPointTape()
+{
+    const double h = clientSizeTwips().height();
+    ElapsedBarTop = float(h / m_layout.entry(TapeRow + 1, 1));
+    RemainBarHeight = float(h / m_layout.entry(TapeRow, 3));
+    ElapsedBarHeight = float(h / m_layout.entry(TapeRow + 1, 3));
+    PointStep = float(content::roundHalfEven(RemainBarHeight) / std::max<qint16>(PointTimeTotal, 1));
+}
+
+void Dalp::InitTapes()
+{
+    ResetPointTape();
+    const double w = clientSizeTwips().width();
+    PlanRestLeft = float(w / m_layout.entry(TapeRow + 2, 0));
+    PlanRestWidth = float(w / m_layout.entry(TapeRow + 2, 2));
+    PlanDoneWidth = float(w / m_layout.entry(TapeRow + 3, 2));
+    PointsCounted = 0;
+    PlanStep = PlanPointCount > 0 ? float(content::roundHalfEven(w / m_layout.entry(TapeRow + 2, 2)) / PlanPointCount)
+                                  : 0.0f;
+}
+
+platform::DriveType Dalp::CurrentDriveType()
+{
+    return m_platform.files.currentDriveType();
+}
+
+QString Dalp::Greska_Otgowor1(quint8 Ot_kyde)
+{
+    const auto request = lessonMessage(Ot_kyde);
+    if (!request)
+        return QStringLiteral("No");
+    // Start-up messages come before the window is shown; they stand on their own.
+    QWidget *parent = isVisible() ? this : nullptr;
+    return m_platform.messages.show(parent, *request) == platform::Answer::Yes ? QStringLiteral("Yes")
+                                                                                 : QStringLiteral("No");
+}
+
+void Dalp::Timer1_Timer()
+{
+    ++TickCount;
+    m_platform.clipboard.clear();
+}
+
+void Dalp::Izhod_Click()
+{
+    if (Greska_Otgowor1(2) != QLatin1String("Yes"))
+        return;
+    m_exiting = true;
+    const ReportResult report = WriteSessionReport(m_store, CurrentDriveType());
+    if (!report.error.isEmpty())
+        m_platform.messages.show(this, {QString::fromUtf8(kMessageTitle), report.error, platform::Buttons::Ok,
+                                        platform::Icon::Critical, false});
+    m_platform.exit.endProgram();
+}
+
+void Dalp::closeEvent(QCloseEvent *event)
+{
+    // The window frame's close button leaves the lesson the same way as "Изход":
+    // it asks first and writes the report, so no answer is lost.
+    event->ignore();
+    if (!m_exiting)
+        Izhod_Click();
+}
+
+} // namespace lesson

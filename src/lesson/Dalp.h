@@ -1,0 +1,132 @@
+#pragma once
+
+#include "LayoutTable.h"
+#include "content/List.h"
+#include "platform/Platform.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QTimer;
+
+namespace content {
+class Store;
+}
+namespace tasks {
+class Dalp_n;
+}
+
+namespace lesson {
+
+// The lesson window: the program's main window and the hub of a lesson run.
+// Creating it runs the start-up of the whole system (Form_Load).
+class Dalp : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The window's design caption and client area (twips).
+    static constexpr const char *kDesignCaption = "Далп - урочно съдържание.";
+    static constexpr double kDesignClientWidth = 11880;
+    static constexpr double kDesignClientHeight = 8190;
+
+    Dalp(content::Store &store, platform::Platform platform, QWidget *parent = nullptr);
+    ~Dalp() override;
+
+    tasks::Dalp_n &tasksWindow();
+
+    // Controls, named as the window's design names them.
+    QListWidget *List_Da[1]{};
+    QPlainTextEdit *Text_D[3]{};
+    QLabel *Picture_Da[1]{};
+    QLabel *Label_D[4]{};
+    QWidget *Shape_Lenta[4]{};
+    QTimer *Timer1 = nullptr;
+
+    // Menus.
+    QAction *Izhod = nullptr;
+    QAction *mnu_Fokus = nullptr;
+    QAction *mnu_Cwqt = nullptr;
+    QAction *mnu_Wyprosi = nullptr;
+    QAction *mnu_Sydyrv_plan = nullptr;
+    QAction *Sydyrv_pla[10]{};  // 1..9
+    QAction *awtor0 = nullptr;
+    QAction *awtori[4]{};       // 1..3
+
+    // Window state set up by the start-up.
+    qint16 PlanPointCount = 0;
+    std::array<qint16, 51> PointTimeLeft{};
+    std::array<quint8, 51> PointDone{};
+    quint8 PictureShown = 0;
+    double PictureNumber = 0;
+    qint32 TickCount = 0;
+    qint16 PointTimeTotal = 1;
+
+    // Progress-tape state (twips).
+    float RemainBarHeight = 0;
+    float ElapsedBarTop = 0;
+    float ElapsedBarHeight = 0;
+    float PointStep = 0;
+    float PlanRestLeft = 0;
+    float PlanRestWidth = 0;
+    float PlanDoneWidth = 0;
+    float PointsCounted = 0;
+    float PlanStep = 0;
+
+    // Layout of both main windows.
+    std::array<quint8, 15> GroupLast{};
+    quint8 TapeRow = 0;
+    const LayoutTable &layoutTable() const { return m_layout; }
+
+    // List_Da(2): the hidden list that sorts the plan by its order codes.
+    content::List &planSortList() { return m_planSort; }
+
+    // The start-up, in its fixed order.
+    void Form_Load();
+    void BuildLayoutTable();
+    void LoadLessonConfig();
+    void ApplyFeatureFlags();
+    void FillPlanList();
+    void InitTapes();
+    void ResetPointTape();
+    // Lays out both windows' controls for the current client size of this window.
+    void Form_Resize();
+    // Lays out both windows' controls for a client area of the given size (twips).
+    void layOutFor(const QSizeF &client);
+
+    platform::DriveType CurrentDriveType();
+    QString Greska_Otgowor1(quint8 Ot_kyde);
+    int FeatureFlag(int k) const;
+
+    // The client area's size in twips (its design size until the window is first shown).
+    QSizeF clientSizeTwips() const;
+
+    void Timer1_Timer();
+    void Izhod_Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void showPicture(const QImage &picture);
+    QString versionText() const;
+    std::vector<QWidget *> laidOutControls();
+
+    content::Store &m_store;
+    platform::Platform m_platform;
+    std::unique_ptr<tasks::Dalp_n> m_tasks;
+    LayoutTable m_layout;
+    content::List m_planSort{true};
+    bool m_exiting = false;
+};
+
+} // namespace lesson

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <optional>
+
+namespace lesson {
+
+inline constexpr const char *kMessageTitle = "Електронен урок";
+
+// The lesson window's message catalogue: text, buttons and icon of each code
+// (1 missing configuration file, 2 exit question, 3 incorrect configuration
+// file). An unknown code has no message.
+std::optional<platform::MessageRequest> lessonMessage(quint8 code);
+
+} // namespace lesson

@@ -1,0 +1,34 @@
+#include "SessionReport.h"
+
+#include "content/Store.h"
+#include "content/TextFile.h"
+
+namespace lesson {
+
+QString sessionReportText(content::Store &store)
+{
+    QString text = QStringLiteral("Има въведен текст по следните задачи:\r\n");
+    const int tasks = store.content().list(u"Uslowie_L", 0).count();
+    for (int k = 1; k <= tasks; ++k) {
+        const QString answer = store.answers().item(k);
+        if (answer.size() <= 5)
+            continue;
+        text += QStringLiteral("Задача  ") + QString::number(k) + QStringLiteral("\r\n") + answer
+                + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+ReportResult WriteSessionReport(content::Store &store, platform::DriveType drive)
+{
+    if (store.FeatureFlag(12) < 1)
+        return {};
+    const int type = int(drive);
+    if (type < 1 || type > 2)
+        return {};
+    const QString name = QString::fromLatin1(store.FeatureFlag(31) >= 1 ? kReportNameScrambled : kReportNamePlain);
+    const QString error = content::writeWindows1251File(name, sessionReportText(store));
+    return {error.isEmpty(), error};
+}
+
+} // namespace lesson

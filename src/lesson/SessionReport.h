@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QString>
+
+namespace content {
+class Store;
+}
+
+namespace lesson {
+
+// The report's two fixed names: the first when the lesson's task texts are
+// scrambled (feature flag 31), the second otherwise.
+inline constexpr const char *kReportNameScrambled = "DALP_OTCHET_K.TXT";
+inline constexpr const char *kReportNamePlain = "DALP_OTCHET.TXT";
+
+// The report text: a heading, then each task with an answer longer than five characters.
+QString sessionReportText(content::Store &store);
+
+struct ReportResult
+{
+    bool written = false;
+    QString error;  // for the user, in Bulgarian; empty when nothing went wrong
+};
+
+// Writes the session report into the current directory when the configuration
+// asks for it (flag 12) and the directory is on a removable or fixed disk.
+ReportResult WriteSessionReport(content::Store &store, platform::DriveType drive);
+
+} // namespace lesson

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <span>
+
+class QAction;
+class QMenuBar;
+class QPlainTextEdit;
+class QWidget;
+
+// Windows describe their controls and menus as tables that this code walks:
+// name, kind, geometry in twips, caption and tooltip.
+namespace platform {
+
+enum class ControlKind {
+    List,          // QListWidget
+    SortedList,    // QListWidget whose items the window keeps in text order
+    TextField,     // QPlainTextEdit without scroll bars
+    MultiLineText, // QPlainTextEdit with a vertical scroll bar
+    Label,         // QLabel with its own background
+    ClearLabel,    // QLabel without background, lying over other controls
+    Picture,       // QLabel showing a picture at natural size, cut off at its edges
+    Shape,         // a filled rectangle
+};
+
+inline constexpr int kNoColour = -1;
+
+struct ControlSpec
+{
+    const char *name;
+    int index;
+    ControlKind kind;
+    int left, top, width, height;  // twips
+    const char *text = "";
+    const char *tooltip = "";
+    int background = kNoColour;    // colour number
+    bool hidden = false;
+    bool readOnly = false;
+};
+
+struct MenuSpec
+{
+    const char *name;
+    int index;           // -1 for a menu without index
+    const char *parent;  // nullptr: on the menu bar
+    const char *caption;
+    bool enabled = true;
+    bool visible = true;
+};
+
+// "Text_D(1)", or "Izhod" for a name without index.
+QString controlName(const char *name, int index);
+
+using Controls = QHash<QString, QWidget *>;
+Controls createControls(QWidget *parent, std::span<const ControlSpec> table);
+
+// Menus with children become submenus; the others are actions. Each action
+// (a submenu's own action included) gets its control name as object name.
+using Menus = QHash<QString, QAction *>;
+Menus createMenus(QMenuBar *bar, std::span<const MenuSpec> table);
+
+// Puts a stored text (line breaks as carriage return + line feed) into a text
+// field, and reads a field's text back in that form.
+void setFieldText(QPlainTextEdit *field, const QString &storedText);
+QString fieldText(const QPlainTextEdit *field);
+
+template<typename T, size_t N>
+void bindGroup(const Controls &controls, const char *name, T *(&members)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        members[i] = static_cast<T *>(controls.value(controlName(name, int(i))));
+}
+
+} // namespace platform

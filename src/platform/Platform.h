@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The operating-system services the windows use, behind small interfaces so
+// that tests can answer a message box, see what was asked, and never end the
+// test process.
+namespace platform {
+
+enum class Buttons { Ok, YesNo };
+enum class Icon { None, Critical };
+enum class Answer { Yes, No, Ok };
+
+struct MessageRequest
+{
+    QString title;
+    QString text;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    bool noIsDefault = false;  // Yes/No boxes: the No button is preselected
+};
+
+class MessageBoxes
+{
+public:
+    virtual ~MessageBoxes() = default;
+    // Shows a modal box over `parent` (none: over no window) and waits for the user.
+    virtual Answer show(QWidget *parent, const MessageRequest &request) = 0;
+};
+
+class Clipboard
+{
+public:
+    virtual ~Clipboard() = default;
+    virtual void clear() = 0;
+};
+
+// Drive types with the usual numbering of the file-system query.
+enum class DriveType : unsigned char { Unknown = 0, Removable = 1, Fixed = 2, Network = 3, CdRom = 4, RamDisk = 5 };
+
+class FileSystem
+{
+public:
+    virtual ~FileSystem() = default;
+    // The type of the drive that holds the current directory.
+    virtual DriveType currentDriveType() = 0;
+    // Clears read-only (and, where the system has them, hidden and system)
+    // attributes, leaving the file archive-only. Returns false when the
+    // attributes could not be changed.
+    virtual bool makeArchiveOnly(const QString &path) = 0;
+};
+
+class ProgramExit
+{
+public:
+    virtual ~ProgramExit() = default;
+    // Ends the program at once: no further handler runs, nothing is saved.
+    virtual void endProgram() = 0;
+};
+
+struct Platform
+{
+    MessageBoxes &messages;
+    Clipboard &clipboard;
+    FileSystem &files;
+    ProgramExit &exit;
+};
+
+} // namespace platform

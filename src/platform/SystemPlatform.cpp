@@ -1,0 +1,106 @@
+#include "SystemPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStorageInfo>
+
+#include <cstdlib>
+
+namespace platform {
+
+Answer SystemMessageBoxes::show(QWidget *parent, const MessageRequest &request)
+{
+    QMessageBox box(request.icon == Icon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    request.title, request.text, QMessageBox::NoButton, parent);
+    if (request.buttons == Buttons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return Answer::Ok;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(request.noIsDefault ? QMessageBox::No : QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void SystemClipboard::clear()
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->clear();
+}
+
+DriveType driveTypeOf(const QString &type, bool removableDevice)
+{
+    static const QStringList network{"nfs", "nfs4", "cifs", "smb", "smb3", "smbfs", "ncpfs", "afs",
+                                     "ceph", "9p", "fuse.sshfs", "sshfs", "davfs", "fuse.davfs2",
+                                     "glusterfs", "fuse.glusterfs", "lustre", "gfs2", "ocfs2"};
+    static const QStringList optical{"iso9660", "udf"};
+    static const QStringList ram{"tmpfs", "ramfs", "devtmpfs", "shm"};
+    static const QStringList disk{"ext2", "ext3", "ext4", "xfs", "btrfs", "f2fs", "jfs", "reiserfs",
+                                  "vfat", "fat", "msdos", "exfat", "ntfs", "ntfs3", "fuseblk",
+                                  "zfs", "overlay", "hfsplus", "apfs", "nilfs2", "bcachefs"};
+    const QString t = type.toLower();
+    if (network.contains(t))
+        return DriveType::Network;
+    if (optical.contains(t))
+        return DriveType::CdRom;
+    if (ram.contains(t))
+        return DriveType::RamDisk;
+    if (disk.contains(t))
+        return removableDevice ? DriveType::Removable : DriveType::Fixed;
+    return DriveType::Unknown;
+}
+
+namespace {
+
+// Whether the block device behind `device` (/dev/sdb1, /dev/mmcblk0p1, ...) is
+// marked removable by the kernel.
+bool isRemovableDevice(const QByteArray &device)
+{
+    const QString path = QFileInfo(QString::fromLocal8Bit(device)).canonicalFilePath();
+    if (!path.startsWith(QLatin1String("/dev/")))
+        return false;
+    QString name = path.mid(5);
+    // A partition's own sysfs entry has no "removable"; its parent disk has.
+    for (QString dir : {QStringLiteral("/sys/class/block/%1").arg(name)}) {
+        for (int up = 0; up < 2; ++up) {
+            QFile flag(QFileInfo(dir).canonicalFilePath() + QLatin1String("/removable"));
+            if (flag.open(QIODevice::ReadOnly))
+                return flag.readAll().trimmed() == "1";
+            dir = QFileInfo(dir).canonicalFilePath() + QLatin1String("/..");
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+DriveType SystemFileSystem::currentDriveType()
+{
+    const QStorageInfo storage(QDir::currentPath());
+    if (!storage.isValid())
+        return DriveType::Unknown;
+    return driveTypeOf(QString::fromLatin1(storage.fileSystemType()), isRemovableDevice(storage.device()));
+}
+
+bool SystemFileSystem::makeArchiveOnly(const QString &path)
+{
+    // Linux has no archive, hidden or system attributes: clearing "read-only"
+    // means giving the owner write permission.
+    QFile file(path);
+    return file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
+}
+
+void SystemProgramExit::endProgram()
+{
+    // Ends at once, as the exit menu promises: no further event is handled.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace platform

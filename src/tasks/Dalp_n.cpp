@@ -1,0 +1,213 @@
+#include "Dalp_n.h"
+
+#include "appearance/ColourNumber.h"
+#include "content/List.h"
+#include "content/Store.h"
+#include "platform/ControlTable.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPixmap>
+#include <QTimer>
+#include <algorithm>
+
+namespace tasks {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlSpec;
+using platform::MenuSpec;
+
+constexpr qint32 kWindowColour = appearance::rgbNumber(128, 0, 0);
+constexpr qint32 kFieldColour = appearance::rgbNumber(0, 128, 0);
+
+// Controls of the tasks window; geometry in twips of its design client area
+// (11910 x 8220). The lesson window's layout moves the visible ones.
+const ControlSpec kControls[] = {
+    {"List_Dn", 0, ControlKind::SortedList, 3820, 50, 7700, 915, "", " Списък с използваната терминология ",
+     kFieldColour},
+    {"List_Dn", 1, ControlKind::List, 480, 2650, 1125, 915, "", " Изберете от списъка желан номер въпрос/задача ",
+     kFieldColour},
+    {"Text_Dn", 0, ControlKind::MultiLineText, 480, 6150, 11050, 1500, "",
+     " В това поле се въвежда от обучавания отговора на поставения въпрос/задача  ", kFieldColour, false, true},
+    {"Text_Dn", 1, ControlKind::MultiLineText, 3820, 1000, 7700, 1605, "",
+     " Определения, дефиниции за използваната терминология  ", kFieldColour, false, true},
+    {"Text_Dn", 2, ControlKind::MultiLineText, 1680, 2650, 9850, 1035, "",
+     " Съдържание на въпроси/условия на задачи  ", kFieldColour, false, true},
+    {"Text_Dn", 3, ControlKind::MultiLineText, 480, 4245, 11055, 1890, "",
+     " Решение на задача/обяснения на въпроса  ", kFieldColour, false, true},
+    {"Text_Dn", 4, ControlKind::MultiLineText, 1680, 3720, 9850, 450, "",
+     " Указания за текущия въпрос/задача  ", kFieldColour, false, true},
+    {"Text_Dn", 5, ControlKind::MultiLineText, 120, 120, 600, 400, "", "", kFieldColour, true},
+    {"Picture_Dn", 0, ControlKind::Picture, 480, 50, 3300, 2580, "",
+     "Илюстрация към съдържанието на термините, условието/решението на задача. Щракнете с левия клавиш на "
+     "мишката за мащаб."},
+    {"Chasownik_Label", 0, ControlKind::Label, 480, 3750, 1095, 375, "", " Оставащо време "},
+};
+
+const MenuSpec kMenus[] = {
+    {"mnu_IzhodN", -1, nullptr, "Връщане към урока"},
+    {"mnu_Tip_Wid", -1, nullptr, "Ниво/Вид на задачи"},
+    {"mnu_Pylen_Ekran", -1, nullptr, "Фокус"},
+    {"mnu_All_zadachi", -1, nullptr, "Допълнително", false},
+    {"zap_resheshenie", -1, nullptr, "Запис"},
+    {"mnu_ZapReshen", 1, "zap_resheshenie", "Запис условие+решение", true, false},
+    {"mnu_ZapReshen", 2, "zap_resheshenie", "Запис само решение"},
+    {"mnu_ZapReshen", 3, "zap_resheshenie", "Решение на автора"},
+};
+
+// Inserts `text` into a list widget at its place in text order.
+void addSorted(QListWidget *list, const QString &text)
+{
+    int row = 0;
+    while (row < list->count() && !content::textLess(text, list->item(row)->text()))
+        ++row;
+    list->insertItem(row, text);
+}
+
+} // namespace
+
+Dalp_n::Dalp_n(content::Store &store, platform::Platform platform, QWidget *parent)
+    : QMainWindow(parent), m_store(store), m_platform(platform)
+{
+    setObjectName(QStringLiteral("Dalp_n"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    appearance::setBackgroundNumber(this, kWindowColour);
+    createControls();
+    createMenus();
+
+    Timer_n = new QTimer(this);
+    Timer_n->setObjectName(QStringLiteral("Timer_n"));
+    Timer_n->setInterval(100);
+    platform::openMaximized(this);
+    Form_Load();
+}
+
+Dalp_n::~Dalp_n() = default;
+
+void Dalp_n::createControls()
+{
+    const platform::Controls c = platform::createControls(centralWidget(), kControls);
+    platform::bindGroup(c, "List_Dn", List_Dn);
+    platform::bindGroup(c, "Text_Dn", Text_Dn);
+    platform::bindGroup(c, "Picture_Dn", Picture_Dn);
+    platform::bindGroup(c, "Chasownik_Label", Chasownik_Label);
+    const QFont textFont(QStringLiteral("Times New Roman"), 12);
+    for (QPlainTextEdit *field : Text_Dn) {
+        field->setFont(textFont);
+        appearance::setTextColourNumber(field, appearance::kSystemWindowText);
+        field->installEventFilter(this);
+    }
+    connect(List_Dn[0], &QListWidget::currentRowChanged, this, [this] { List_Dn_Click(0); });
+}
+
+void Dalp_n::createMenus()
+{
+    const platform::Menus m = platform::createMenus(menuBar(), kMenus);
+    mnu_IzhodN = m.value(QStringLiteral("mnu_IzhodN"));
+    mnu_Tip_Wid = m.value(QStringLiteral("mnu_Tip_Wid"));
+    mnu_Pylen_Ekran = m.value(QStringLiteral("mnu_Pylen_Ekran"));
+    mnu_All_zadachi = m.value(QStringLiteral("mnu_All_zadachi"));
+    zap_resheshenie = m.value(QStringLiteral("zap_resheshenie"));
+    for (int k = 1; k <= 3; ++k)
+        mnu_ZapReshen[k] = m.value(platform::controlName("mnu_ZapReshen", k));
+}
+
+int Dalp_n::FeatureFlag(int k) const
+{
+    return m_store.FeatureFlag(k);
+}
+
+void Dalp_n::Form_Load()
+{
+    if (List_Dn[1]->currentRow() < 1) {
+        ShownTask = 1;
+        TaskTimeLeft = 10;
+        Text_Dn[0]->setReadOnly(false);
+    }
+    Text_Dn_GotFocus(2);
+}
+
+void Dalp_n::FillTermList()
+{
+    const content::List &terms = m_store.content().list(u"glos_All", 0);
+    for (int k = 1; k < terms.count(); ++k)
+        addSorted(List_Dn[0], terms.item(k));
+}
+
+void Dalp_n::List_Dn_Click(int index)
+{
+    if (index != 0)
+        return;
+    const int row = List_Dn[0]->currentRow();
+    if (row < 0)
+        return;
+    m_store.sessionRecord().setItem(1, QString::number(row));
+    const QString term = List_Dn[0]->item(row)->text();
+    const content::List &terms = m_store.content().list(u"glos_All", 0);
+    for (int i = 0; i < terms.count(); ++i) {
+        if (terms.item(i) != term || !content::findShape(u"Glos", i))
+            continue;
+        platform::setFieldText(Text_Dn[1], m_store.content().text(u"Glos", i));
+        SelectedTerm = quint8(i);
+    }
+    IllustrationSource = 0;
+    ShowIllustration(SelectedTerm);
+}
+
+void Dalp_n::ShowIllustration(int k)
+{
+    const int source = std::clamp(IllustrationSource, 0, 2);
+    const double p = m_store.content().list(u"Spi_GR", source).number(k);
+    const QImage &picture = content::lessonPicture(m_store.content(), int(std::floor(p)));
+    if (picture.isNull())
+        Picture_Dn[0]->clear();
+    else
+        Picture_Dn[0]->setPixmap(QPixmap::fromImage(picture));
+}
+
+void Dalp_n::Text_Dn_GotFocus(int index)
+{
+    const auto normal = qint32(m_store.appearance().number(7));
+    for (int k = 0; k <= 4; ++k)
+        appearance::setBackgroundNumber(Text_Dn[k], k == index ? kFocusColour : normal);
+    m_platform.clipboard.clear();
+    LastFocusField = quint8(index);
+}
+
+bool Dalp_n::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (int k = 0; k <= 5; ++k)
+            if (watched == Text_Dn[k])
+                Text_Dn_GotFocus(k);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Dalp_n::fillTaskList(const QStringList &labels)
+{
+    List_Dn[1]->clear();
+    List_Dn[1]->addItems(labels);
+}
+
+int Dalp_n::taskListCount() const
+{
+    return List_Dn[1]->count();
+}
+
+void Dalp_n::setMoreTasksCaption(const QString &caption)
+{
+    mnu_All_zadachi->setText(caption);
+}
+
+} // namespace tasks

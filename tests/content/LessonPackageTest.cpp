@@ -1,0 +1,150 @@
+#include "content/LessonPackage.h"
+#include "content/Store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(LessonPackage, ListFileHasOneItemPerLineAndKeepsSpaces)
+{
+    const std::pair<const char *, QStringList> cases[] = {
+        {"", {}},
+        {"a\n", {"a"}},
+        {"a", {"a"}},
+        {"a\n\n", {"a", ""}},
+        {"01 \n02 \n03\n", {"01 ", "02 ", "03"}},
+        {"  heading\r\nx\r\n", {"  heading", "x"}},
+        {"\n", {""}},
+    };
+    for (const auto &[text, items] : cases)
+        EXPECT_EQ(content::splitListFile(QString::fromUtf8(text)), items) << text;
+}
+
+TEST(LessonPackage, TextFileGetsCarriageReturnLineBreaksWithoutTheFinalOne)
+{
+    EXPECT_EQ(content::storedText(QStringLiteral("a\nb\n")), QStringLiteral("a\r\nb"));
+    EXPECT_EQ(content::storedText(QStringLiteral("a\r\nb\r\n\r\n")), QStringLiteral("a\r\nb\r\n"));
+    EXPECT_EQ(content::storedText(QString()), QString());
+}
+
+TEST(LessonPackage, LoadsListsTextsAndPicturesByName)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("Dalp_Dis/Plan_Dalp.0.list"), "Тема\n001 1. Точка\n");
+    writeFile(dir.filePath("Dalp_Dis/Podtochki.1.txt"), "ред 1\nред 2\n");
+    writeFile(dir.filePath("Dalp_Glos/Wremena.3.list"), "б\n      героите\nа\n");
+    QImage picture(12, 7, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QDir().mkpath(dir.filePath("Dalp_Gra"));
+    ASSERT_TRUE(picture.save(dir.filePath("Dalp_Gra/Grafika_G.4.jpg")));
+
+    const content::PackageLoad load = content::loadLessonPackage(dir.path());
+    EXPECT_TRUE(load.problems.isEmpty()) << load.problems.join('\n').toStdString();
+    EXPECT_EQ(load.content.list(u"Plan_Dalp", 0).items(), QStringList({"Тема", "001 1. Точка"}));
+    EXPECT_EQ(load.content.text(u"Podtochki", 1), QStringLiteral("ред 1\r\nред 2"));
+    EXPECT_EQ(load.content.text(u"Podtochki", 2), QString());
+    // A kept-sorted list stays sorted as it is read.
+    EXPECT_EQ(load.content.list(u"Wremena", 3).items(), QStringList({"      героите", "а", "б"}));
+    EXPECT_EQ(load.content.picture(u"Grafika_G", 4).size(), QSize(12, 7));
+    EXPECT_TRUE(load.content.picture(u"Grafika_G", 5).isNull());
+}
+
+TEST(LessonPackage, ReportsEveryFileItCannotPlace)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("Dalp_Dis/Podtochki.24.txt"), "beyond the range");
+    writeFile(dir.filePath("Dalp_Dis/Glos.1.txt"), "wrong window");
+    writeFile(dir.filePath("Dalp_Dis/Plan_Dalp.0.txt"), "a list written as text");
+    writeFile(dir.filePath("Dalp_Dis/notes.md"), "not a lesson file");
+    writeFile(dir.filePath("Dalp_Gra/Grafika_G.3.jpg"), "not a picture");
+    writeFile(dir.filePath("Dalp_Zad/Uslowie_L.1.list"), QByteArray("\xff\xfe bad utf-8"));
+    writeFile(dir.filePath("Other/Plan_Dalp.0.list"), "x");
+
+    const content::PackageLoad load = content::loadLessonPackage(dir.path());
+    const QString all = load.problems.join('\n');
+    EXPECT_EQ(load.problems.size(), 7) << all.toStdString();
+    for (const char *name : {"Podtochki.24.txt", "Glos.1.txt", "Plan_Dalp.0.txt", "notes.md", "Grafika_G.3.jpg",
+                             "Uslowie_L.1.list", "Other"})
+        EXPECT_TRUE(all.contains(QLatin1String(name))) << name;
+}
+
+TEST(LessonPackage, MissingFolderIsAProblem)
+{
+    EXPECT_EQ(content::loadLessonPackage(QStringLiteral("/nonexistent/lesson")).problems.size(), 1);
+}
+
+TEST(LessonPackage, CompiledInLessonMatchesItsSourceFolder)
+{
+    const content::PackageLoad built = content::loadLessonPackage(QString::fromLatin1(content::kBuiltInLesson));
+    const content::PackageLoad source = content::loadLessonPackage(QStringLiteral(LESSON_DIR));
+    EXPECT_TRUE(built.problems.isEmpty()) << built.problems.join('\n').toStdString();
+    EXPECT_EQ(built.content.list(u"Plan_Dalp", 0).items(), source.content.list(u"Plan_Dalp", 0).items());
+    EXPECT_EQ(built.content.list(u"Uslowie_L", 0).items(), source.content.list(u"Uslowie_L", 0).items());
+    EXPECT_EQ(built.content.text(u"Podtochki", 1), source.content.text(u"Podtochki", 1));
+    EXPECT_EQ(built.content.picture(u"Grafika_W", 2).size(), source.content.picture(u"Grafika_W", 2).size());
+    EXPECT_EQ(built.content.lessonCode(), QStringLiteral("UKO"));
+}
+
+TEST(LessonContent, UnknownNamesAndIndexesAreProgrammingErrors)
+{
+    content::LessonContent c;
+    EXPECT_THROW(c.list(u"NoSuchList", 0), std::out_of_range);
+    EXPECT_THROW(c.list(u"Uslowie_L", 36), std::out_of_range);
+    EXPECT_THROW(c.text(u"Reklama_Par", 0), std::out_of_range);
+    EXPECT_THROW(c.picture(u"Grafika_G", 16), std::out_of_range);
+    EXPECT_NO_THROW(c.list(u"Wremena", 6));
+    EXPECT_TRUE(c.list(u"Wremena", 3).keptSorted());
+    EXPECT_FALSE(c.list(u"Wremena", 4).keptSorted());
+}
+
+TEST(LessonContent, PictureNumbersSelectLessonPicturesOrTheEmptyOne)
+{
+    content::LessonContent c;
+    QImage one(5, 5, QImage::Format_RGB32), empty(3, 3, QImage::Format_RGB32);
+    c.setPicture(u"Grafika_G", 1, one);
+    c.setPicture(u"Grafika_W", 1, empty);
+    EXPECT_EQ(content::lessonPicture(c, 1).size(), QSize(5, 5));
+    for (int p : {0, -1, 16, 99})
+        EXPECT_EQ(content::lessonPicture(c, p).size(), QSize(3, 3)) << p;
+}
+
+TEST(Store, FeatureFlagReadsTheFirstCharacter)
+{
+    content::Store store{content::LessonContent()};
+    const std::pair<const char *, int> cases[] = {{"1 - няма", 1}, {"1", 1}, {"7", 7}, {"0", 0}, {"", 0},
+                                                  {"x1", 0}, {" 1", 0}, {"٣", 0}};
+    for (const auto &[item, value] : cases) {
+        store.flags().setItem(5, QString::fromUtf8(item));
+        EXPECT_EQ(store.FeatureFlag(5), value) << item;
+    }
+    EXPECT_EQ(store.FeatureFlag(200), 0);
+}
+
+TEST(Store, DeliveredStateListsReadAsTheLessonExpects)
+{
+    content::Store store{content::LessonContent()};
+    for (int k = 1; k <= 40; ++k)
+        EXPECT_EQ(store.FeatureFlag(k), 0) << k;
+    EXPECT_EQ(store.sessionRecord().count(), 6);
+    EXPECT_EQ(store.sessionRecord().item(4), QStringLiteral("12"));
+    EXPECT_EQ(store.appearance().count(), 19);
+    EXPECT_EQ(store.appearance().item(1), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(store.appearance().number(7), 32768);
+    EXPECT_EQ(store.appearance().number(15), 192);
+    EXPECT_EQ(store.answers().count(), 98);
+    EXPECT_EQ(store.configSummary().count(), 15);
+    EXPECT_EQ(store.configSummary().item(3), QStringLiteral("96"));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+// Platform services for tests: message boxes answered from a queue and
+// recorded, a counting clipboard, a settable drive type, and an exit that
+// only records that it was asked.
+struct FakeMessages final : platform::MessageBoxes
+{
+    std::vector<platform::MessageRequest> shown;
+    std::deque<platform::Answer> answers;  // next answers; when empty, the preselected button
+
+    platform::Answer show(QWidget *, const platform::MessageRequest &request) override
+    {
+        shown.push_back(request);
+        if (!answers.empty()) {
+            const platform::Answer a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        if (request.buttons == platform::Buttons::Ok)
+            return platform::Answer::Ok;
+        return request.noIsDefault ? platform::Answer::No : platform::Answer::Yes;
+    }
+    QStringList texts() const
+    {
+        QStringList t;
+        for (const auto &r : shown)
+            t << r.text;
+        return t;
+    }
+};
+
+struct FakeClipboard final : platform::Clipboard
+{
+    int clears = 0;
+    void clear() override { ++clears; }
+};
+
+struct FakeFileSystem final : platform::FileSystem
+{
+    platform::DriveType drive = platform::DriveType::Fixed;
+    QStringList madeArchiveOnly;
+    platform::DriveType currentDriveType() override { return drive; }
+    bool makeArchiveOnly(const QString &path) override
+    {
+        madeArchiveOnly << path;
+        return true;
+    }
+};
+
+struct FakeExit final : platform::ProgramExit
+{
+    int ended = 0;
+    void endProgram() override { ++ended; }
+};
+
+struct FakePlatform
+{
+    FakeMessages messages;
+    FakeClipboard clipboard;
+    FakeFileSystem files;
+    FakeExit exit;
+    platform::Platform platform() { return platform::Platform{messages, clipboard, files, exit}; }
+};

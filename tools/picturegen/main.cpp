@@ -1,0 +1,98 @@
+// picturegen: draws the pictures of the lesson "Условно компилиране" and saves them as JPEG files.
+//
+//   picturegen OUTPUT_FOLDER
+//
+// Headless use: the program picks the offscreen platform itself unless QT_QPA_PLATFORM is set.
+
+#include "painting.h"
+#include "pictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+
+#include <array>
+
+namespace {
+
+using DrawFunction = void (*)(QPainter &, const QSize &);
+
+struct Picture
+{
+    const char *fileName;
+    QSize size;
+    DrawFunction draw;
+};
+
+// Every picture of the lesson: file name, size in pixels, drawing function.
+// Grafika_G.12, Grafika_G.13, Grafika_W.1 and Grafika_W.3 are empty pictures and have no file.
+const std::array pictures{
+    Picture{"Grafika_G.1.jpg", {760, 240}, pg::drawBuildChain},
+    Picture{"Grafika_G.2.jpg", {600, 280}, pg::drawDefineSubstitution},
+    Picture{"Grafika_G.3.jpg", {500, 360}, pg::drawKeptLines},
+    Picture{"Grafika_G.4.jpg", {640, 300}, pg::drawMissingEndif},
+    Picture{"Grafika_G.5.jpg", {560, 340}, pg::drawIncludeGuard},
+    Picture{"Grafika_G.6.jpg", {300, 320}, pg::drawIfElseFlow},
+    Picture{"Grafika_G.7.jpg", {640, 420}, pg::drawSwitchDiagram},
+    Picture{"Grafika_G.8.jpg", {220, 172}, pg::drawCalendar},
+    Picture{"Grafika_G.9.jpg", {640, 380}, pg::drawNestedIfTree},
+    Picture{"Grafika_G.10.jpg", {420, 240}, pg::drawConditionalOperator},
+    Picture{"Grafika_G.11.jpg", {400, 300}, pg::drawLinearGraph},
+    Picture{"Grafika_G.14.jpg", {96, 132}, pg::drawTruthTable},
+    Picture{"Grafika_G.15.jpg", {96, 128}, pg::drawComparisonTable},
+    Picture{"Grafika_W.2.jpg", {185, 198}, pg::drawPlayerEmblem},
+};
+
+constexpr int jpegQuality = 90;
+constexpr qint64 largestFileBytes = 120 * 1024;
+
+QImage render(const Picture &picture)
+{
+    QImage image(picture.size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    pg::prepareCanvas(painter, picture.size);
+    picture.draw(painter, picture.size);
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() != 2) {
+        err << "usage: picturegen OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const QDir folder(args.at(1));
+    if (!folder.exists() && !QDir().mkpath(folder.path())) {
+        err << "picturegen: cannot create " << folder.path() << '\n';
+        return 1;
+    }
+
+    int failures = 0;
+    for (const Picture &picture : pictures) {
+        const QString path = folder.filePath(QString::fromLatin1(picture.fileName));
+        if (!render(picture).save(path, "JPG", jpegQuality)) {
+            err << "picturegen: cannot write " << path << '\n';
+            ++failures;
+            continue;
+        }
+        const qint64 bytes = QFileInfo(path).size();
+        out << path << "  " << picture.size.width() << 'x' << picture.size.height() << "  "
+            << bytes << " bytes\n";
+        if (bytes > largestFileBytes)
+            err << "picturegen: " << path << " is larger than " << largestFileBytes << " bytes\n";
+    }
+    return failures == 0 ? 0 : 1;
+}
