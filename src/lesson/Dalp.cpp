@@ -143,8 +143,13 @@ void Dalp::createMenus()
 
 tasks::Dalp_n &Dalp::tasksWindow()
 {
-    if (!m_tasks)
+    if (!m_tasks) {
         m_tasks = std::make_unique<tasks::Dalp_n>(m_store, m_platform);
+        connect(m_tasks.get(), &tasks::Dalp_n::returnToLesson, this, [this] {
+            Timer1->start();
+            show();
+        });
+    }
     return *m_tasks;
 }
 

@@ -2,11 +2,13 @@
 
 #include "appearance/ColourNumber.h"
 #include "content/List.h"
+#include "content/Numbers.h"
 #include "content/Store.h"
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -120,6 +122,7 @@ void Dalp_n::createMenus()
     zap_resheshenie = m.value(QStringLiteral("zap_resheshenie"));
     for (int k = 1; k <= 3; ++k)
         mnu_ZapReshen[k] = m.value(platform::controlName("mnu_ZapReshen", k));
+    connect(mnu_IzhodN, &QAction::triggered, this, &Dalp_n::mnu_IzhodN_Click);
 }
 
 int Dalp_n::FeatureFlag(int k) const
@@ -135,6 +138,26 @@ void Dalp_n::Form_Load()
         Text_Dn[0]->setReadOnly(false);
     }
     Text_Dn_GotFocus(2);
+}
+
+void Dalp_n::mnu_IzhodN_Click()
+{
+    const int p = List_Dn[1]->currentRow();
+    if (p >= 0)
+        m_store.answers().setItem(p + 1, platform::fieldText(Text_Dn[0]));
+    m_store.sessionRecord().setItem(2, QString::number(p));
+    Timer_n->stop();
+    emit returnToLesson();
+    m_store.sessionRecord().setItem(3, content::decimalText(TaskTimeLeft));
+    hide();
+}
+
+void Dalp_n::closeEvent(QCloseEvent *event)
+{
+    // The window frame's close button goes back to the lesson: the lesson
+    // window is the program's only way out.
+    event->ignore();
+    mnu_IzhodN_Click();
 }
 
 void Dalp_n::FillTermList()

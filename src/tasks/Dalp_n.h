@@ -58,6 +58,9 @@ public:
     QString SaveFileName;
 
     void Form_Load();
+    // "Връщане към урока": keeps the answer, pauses the countdown and hands
+    // over to the lesson window.
+    void mnu_IzhodN_Click();
     // Adds the dictionary's terms to the term list, which keeps them sorted.
     void FillTermList();
     void List_Dn_Click(int index);
@@ -77,8 +80,13 @@ public:
     int taskListCount() const override;
     void setMoreTasksCaption(const QString &caption) override;
 
+signals:
+    // The lesson window is to start its timer again and be shown.
+    void returnToLesson();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void createControls();

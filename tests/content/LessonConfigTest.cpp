@@ -110,6 +110,11 @@ struct TrimCase
     int labelsKept;
 };
 
+void PrintTo(const TrimCase &c, std::ostream *os)
+{
+    *os << c.offered << " offered keeps " << c.labelsKept;
+}
+
 class TaskIndexTrimming : public LessonConfig, public ::testing::WithParamInterface<TrimCase>
 {
 };

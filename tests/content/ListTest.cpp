@@ -11,6 +11,11 @@ struct NumberCase
     double value;
 };
 
+void PrintTo(const NumberCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << "\" reads " << c.value;
+}
+
 class LeadingNumber : public ::testing::TestWithParam<NumberCase>
 {
 };

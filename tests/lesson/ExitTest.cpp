@@ -71,6 +71,11 @@ struct NoReportCase
     platform::DriveType drive;
 };
 
+void PrintTo(const NoReportCase &c, std::ostream *os)
+{
+    *os << "flag 12 " << c.flag12 << ", drive type " << int(c.drive);
+}
+
 class ExitWithoutReport : public Exit, public ::testing::WithParamInterface<NoReportCase>
 {
 };

@@ -134,6 +134,11 @@ struct VersionCase
     const char *shown;
 };
 
+void PrintTo(const VersionCase &c, std::ostream *os)
+{
+    *os << c.times100 << " shows \"" << c.shown << '"';
+}
+
 class CaptionVersion : public LessonWindowTest, public ::testing::WithParamInterface<VersionCase>
 {
 };
@@ -159,6 +164,11 @@ struct FlagCase
     const char *what;
     std::function<bool(lesson::Dalp &, tasks::Dalp_n &)> featureOn;
 };
+
+void PrintTo(const FlagCase &c, std::ostream *os)
+{
+    *os << "flag " << c.flag << ": " << c.what;
+}
 
 class FeatureFlags : public LessonWindowTest, public ::testing::WithParamInterface<FlagCase>
 {
@@ -208,6 +218,11 @@ struct InfoPageCase
     std::vector<int> disabled;
 };
 
+void PrintTo(const InfoPageCase &c, std::ostream *os)
+{
+    *os << "flag " << c.flagOff << " off, page " << c.emptyPage << " empty";
+}
+
 class InformationPages : public LessonWindowTest, public ::testing::WithParamInterface<InfoPageCase>
 {
 };
@@ -245,6 +260,11 @@ struct DriveCase
     platform::DriveType drive;
     bool saveEnabled;
 };
+
+void PrintTo(const DriveCase &c, std::ostream *os)
+{
+    *os << "drive type " << int(c.drive);
+}
 
 class SaveMenuByDrive : public LessonWindowTest, public ::testing::WithParamInterface<DriveCase>
 {

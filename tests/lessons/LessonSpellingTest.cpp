@@ -4,6 +4,13 @@
 // tasks. Program code inside the texts is left out, and so is every word
 // without Cyrillic letters (keywords, names, numbers).
 //
+// A line is program code when it is indented by two or more spaces or a tab,
+// or when, leaving out its string and character literals and its comments, it
+// has no Cyrillic letter and starts with '#', ends with ';', '{' or '}', or
+// holds "::", "<<", ">>", "==" or "()". So prose that mentions #define,
+// "a == b" or main() is checked, and a code line is skipped even when its
+// strings or comments are in Bulgarian.
+//
 // Words that hunspell does not know but that are correct technical terms are
 // listed in spelling-allow.txt in the lesson folder, one word per line,
 // sorted; a word written there in lower case also allows its capitalised form.
@@ -36,11 +43,10 @@ namespace {
 
 const QString kAllowListName = QStringLiteral("spelling-allow.txt");
 
-// A line holding any of these is program code, not prose.
+// A line without Bulgarian words outside its literals and comments that holds
+// any of these is program code.
 const QStringList kCodeMarkers = {
-    QStringLiteral(";"),  QStringLiteral("{"),  QStringLiteral("}"),
-    QStringLiteral("#"),  QStringLiteral("::"), QStringLiteral("<<"),
-    QStringLiteral(">>"), QStringLiteral("=="), QStringLiteral("("),
+    QStringLiteral("::"), QStringLiteral("<<"), QStringLiteral(">>"), QStringLiteral("=="), QStringLiteral("()"),
 };
 
 std::string str(const QString &s)
@@ -179,6 +185,44 @@ Prose collectProse(const QString &dir)
     return prose;
 }
 
+// The line without its string and character literals and its comments
+// ("//" to the end of the line, "/* ... */"). A quote without its closing
+// quote is kept.
+QString withoutLiteralsAndComments(const QString &line)
+{
+    QString code;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == QLatin1Char('/') && line.mid(i, 2) == QLatin1String("//"))
+            break;
+        if (c == QLatin1Char('/') && line.mid(i, 2) == QLatin1String("/*")) {
+            const int end = line.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0)
+                break;
+            i = end + 1;
+            code.append(QLatin1Char(' '));
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            int end = i + 1;
+            while (end < line.size() && line.at(end) != c)
+                end += line.at(end) == QLatin1Char('\\') ? 2 : 1;
+            if (end < line.size()) {
+                i = end;
+                code.append(c).append(c);
+                continue;
+            }
+        }
+        code.append(c);
+    }
+    return code;
+}
+
+bool hasCyrillic(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
 bool isCodeLine(const QString &line)
 {
     int indent = 0;
@@ -191,14 +235,14 @@ bool isCodeLine(const QString &line)
     }
     if (indent >= 2)
         return true;
+    const QString code = withoutLiteralsAndComments(line).trimmed();
+    if (code.isEmpty() || hasCyrillic(code))
+        return false;  // Bulgarian words outside literals and comments: prose
+    if (code.startsWith(QLatin1Char('#')) || code.endsWith(QLatin1Char(';')) || code.endsWith(QLatin1Char('{'))
+        || code.endsWith(QLatin1Char('}')))
+        return true;
     return std::any_of(kCodeMarkers.begin(), kCodeMarkers.end(),
-                       [&](const QString &marker) { return line.contains(marker); });
-}
-
-bool hasCyrillic(const QString &word)
-{
-    return std::any_of(word.begin(), word.end(),
-                       [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+                       [&](const QString &marker) { return code.contains(marker); });
 }
 
 // The words of a prose line that are to be spell-checked: runs of letters
@@ -338,10 +382,45 @@ TEST(LessonSpelling, CodeLinesAndWordsWithoutCyrillicAreLeftOut)
     for (const Case &c : cases)
         EXPECT_EQ(wordsToCheck(c.line), c.words) << "line: " << str(c.line);
 
-    for (const QString &marker : kCodeMarkers) {
-        const QString line = QStringLiteral("дума ") + marker + QStringLiteral(" дума");
-        EXPECT_TRUE(wordsToCheck(line).isEmpty()) << "a line with " << str(marker) << " is code";
-    }
+
+    // Program lines are left out even when their strings or comments are Bulgarian.
+    const QStringList codeLines = {
+        QStringLiteral("#define DEBUG   // без този ред"),
+        QStringLiteral(" #endif // край"),
+        QStringLiteral("int days;   // брой дни в месеца"),
+        QStringLiteral("cout << \"Много добър\" << endl;"),
+        QStringLiteral("else { /* иначе */"),
+        QStringLiteral("} // край на if"),
+        QStringLiteral("std::string grade = \"отличен\""),
+        QStringLiteral("cin >> a; // въвеждане"),
+        QStringLiteral("if (a == b) // равни"),
+        QStringLiteral("int main() // начало"),
+        QStringLiteral("char c = 'я'; // буква"),
+        QStringLiteral("cout << \"текст с \\\" кавичка\";"),
+    };
+    for (const QString &line : codeLines)
+        EXPECT_EQ(wordsToCheck(line), QStringList()) << "code line: " << str(line);
+
+    // Prose that mentions directives, operators or calls is checked.
+    const QList<Case> proseLines = {
+        {QStringLiteral("#ifdef проверява име"),
+         {QStringLiteral("проверява"), QStringLiteral("име")}},
+        {QStringLiteral("Директивата #define задава макрос."),
+         {QStringLiteral("Директивата"), QStringLiteral("задава"), QStringLiteral("макрос")}},
+        {QStringLiteral("– организационна част – 2 минути;"),
+         {QStringLiteral("организационна"), QStringLiteral("част"), QStringLiteral("минути")}},
+        {QStringLiteral("При if (x = 0) условието е невярно"),
+         {QStringLiteral("При"), QStringLiteral("условието"), QStringLiteral("е"), QStringLiteral("невярно")}},
+        {QStringLiteral("Равенство се пише с ==, а не с ="),
+         {QStringLiteral("Равенство"), QStringLiteral("се"), QStringLiteral("пише"), QStringLiteral("с"),
+          QStringLiteral("а"), QStringLiteral("не"), QStringLiteral("с")}},
+        {QStringLiteral("среда, например Code::Blocks {по избор}"),
+         {QStringLiteral("среда"), QStringLiteral("например"), QStringLiteral("по"), QStringLiteral("избор")}},
+        {QStringLiteral("Функцията main() връща 0 с cout << \"край\";"),
+         {QStringLiteral("Функцията"), QStringLiteral("връща"), QStringLiteral("с"), QStringLiteral("край")}},
+    };
+    for (const Case &c : proseLines)
+        EXPECT_EQ(wordsToCheck(c.line), c.words) << "prose line: " << str(c.line);
 }
 
 TEST(LessonSpelling, ProseIsCollectedFromTextsListsAndTaskConditionsOnly)

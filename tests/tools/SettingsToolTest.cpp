@@ -34,6 +34,11 @@ struct BadCase
     const char *message;
 };
 
+void PrintTo(const BadCase &c, std::ostream *os)
+{
+    *os << QByteArray(c.extra).trimmed().constData();
+}
+
 class BadSettings : public ::testing::TestWithParam<BadCase>
 {
 };

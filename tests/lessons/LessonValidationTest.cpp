@@ -1,0 +1,769 @@
+// Checks the rules of the delivered lesson package (lessons/uslovno): what the
+// package loader reports, the capacities, the plan, the dictionary, the
+// information and author pages, the pictures and picture numbers, the lesson
+// code, the task index, the tasks, the timing and classification lists and the
+// line-number lists of the tasks.
+//
+// Every rule is a function that returns the problems it finds, one message per
+// problem naming the lesson file (relative to the lesson folder) and the item.
+// Each rule is its own test on the delivered lesson; a further test runs all
+// rules on small lessons written here and checks that exactly the faults put
+// into them are reported.
+//
+// LESSON_DIR must be defined as the absolute path of lessons/uslovno
+// (a string literal).
+
+#include "content/LessonContent.h"
+#include "content/LessonPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#ifndef LESSON_DIR
+#error "LESSON_DIR must name the lesson folder (lessons/uslovno)"
+#endif
+
+namespace {
+
+using content::GroupShape;
+using content::ItemKind;
+using content::LessonContent;
+using content::List;
+
+// ---------------------------------------------------------------------------
+// What the delivered lesson holds.
+
+const QString kTopic = QStringLiteral("Условно компилиране");
+const QString kTermsHeading = QStringLiteral("В следващите редове са термините - не сортирани");
+constexpr int kTermCount = 27;
+constexpr int kTasksListedAtStart = 15;
+const QString kExampleTag = QStringLiteral("Пример:");
+const QString kOutputTag = QStringLiteral("Изход:");
+
+// Headings of the timing and classification lists (spaces count).
+const QString kTimeHeading = QStringLiteral(" В");
+const QString kReadingTimeHeading = QStringLiteral(" Време за разглеждане на точка от урока");
+const QString kLevelListHeading = QStringLiteral("      Описание ниво сложност на задачи");
+const QString kTypeListHeading = QStringLiteral("    Описание тип решение  на задачи");
+const QString kLevelHeading = QStringLiteral("0 564");
+const QString kTypeHeading = QStringLiteral("0-р");
+
+// Lists of one value per possible task, after their heading.
+constexpr int kValuesPerTaskList = 39;
+// Items of each picture-number list Spi_GR(0..3), heading included.
+constexpr int kPictureListItems = 36;
+const QSize kSponsorPictureSize(185, 198);
+
+// ---------------------------------------------------------------------------
+// Helpers.
+
+std::string str(const QString &s)
+{
+    return s.toStdString();
+}
+
+// The highest index of a group of the lesson (Podtochki 23, Glos 28, ...).
+int lastIndex(const char *name)
+{
+    for (const GroupShape &g : content::lessonShape())
+        if (QLatin1StringView(g.name) == QLatin1StringView(name))
+            return g.last;
+    ADD_FAILURE() << "the lesson has no group " << name;
+    return 0;
+}
+
+// The lesson file that holds name(index), relative to the lesson folder:
+// "Dalp_Dis/Plan_Dalp.0.list".
+QString fileOf(const char *name, int index)
+{
+    const GroupShape *g = content::findShape(QString::fromLatin1(name), index);
+    if (!g)
+        return QStringLiteral("%1.%2").arg(QLatin1StringView(name)).arg(index);
+    const char *ending = g->kind == ItemKind::List ? "list" : g->kind == ItemKind::Text ? "txt" : "jpg";
+    return QStringLiteral("%1/%2.%3.%4")
+        .arg(QLatin1StringView(g->window), QLatin1StringView(name))
+        .arg(index)
+        .arg(QLatin1StringView(ending));
+}
+
+QString itemOf(const char *name, int index, int item)
+{
+    return QStringLiteral("%1 item %2").arg(fileOf(name, index)).arg(item);
+}
+
+// The items after the heading (item 0).
+int entries(const List &list)
+{
+    return std::max(0, list.count() - 1);
+}
+
+bool isWholeNumber(const QString &item)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]{1,9}$"));
+    return pattern.match(item).hasMatch();
+}
+
+bool isBlank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+QString firstLine(const QString &text)
+{
+    const int end = text.indexOf(QLatin1Char('\r'));
+    const int lf = text.indexOf(QLatin1Char('\n'));
+    const int cut = end < 0 ? lf : (lf < 0 ? end : std::min(end, lf));
+    return cut < 0 ? text : text.left(cut);
+}
+
+// Reports every item from `first` on that is not a whole number.
+void checkWholeNumbers(const char *name, int index, const List &list, int first, QStringList *problems)
+{
+    for (int k = first; k < list.count(); ++k)
+        if (!isWholeNumber(list.item(k)))
+            problems->append(QStringLiteral("%1: '%2' is not a whole number").arg(itemOf(name, index, k), list.item(k)));
+}
+
+void checkHeading(const char *name, int index, const List &list, const QString &heading, QStringList *problems)
+{
+    if (list.item(0) != heading)
+        problems->append(QStringLiteral("%1: heading is '%2', must be '%3'")
+                             .arg(itemOf(name, index, 0), list.item(0), heading));
+}
+
+void checkEntries(const char *name, int index, const List &list, int wanted, const QString &what,
+                  QStringList *problems)
+{
+    if (entries(list) != wanted)
+        problems->append(QStringLiteral("%1: %2 %3 after the heading, must be %4")
+                             .arg(fileOf(name, index))
+                             .arg(entries(list))
+                             .arg(what)
+                             .arg(wanted));
+}
+
+int taskCount(const LessonContent &c)
+{
+    return entries(c.list(u"Uslowie_L", 0));
+}
+
+// ---------------------------------------------------------------------------
+// The rules. Each returns the problems it finds in the lesson content.
+
+QStringList checkCapacities(const LessonContent &c)
+{
+    QStringList problems;
+    const struct
+    {
+        const char *name;
+        const char *what;
+        int max;
+    } limits[] = {
+        {"Plan_Dalp", "plan points", content::kMaxPlanPoints},
+        {"Uslowie_L", "tasks", content::kMaxTasks},
+        {"glos_All", "terms", content::kMaxTerms},
+    };
+    for (const auto &limit : limits) {
+        const int n = entries(c.list(QString::fromLatin1(limit.name), 0));
+        if (n > limit.max)
+            problems.append(QStringLiteral("%1: %2 %3, at most %4 are allowed")
+                                .arg(fileOf(limit.name, 0))
+                                .arg(n)
+                                .arg(QLatin1StringView(limit.what))
+                                .arg(limit.max));
+    }
+    return problems;
+}
+
+QStringList checkPlan(const LessonContent &c)
+{
+    QStringList problems;
+    const List &plan = c.list(u"Plan_Dalp", 0);
+    if (plan.item(0) != kTopic)
+        problems.append(QStringLiteral("%1: topic is '%2', must be '%3'").arg(itemOf("Plan_Dalp", 0, 0), plan.item(0), kTopic));
+    if (entries(plan) == 0)
+        problems.append(QStringLiteral("%1: the plan has no points").arg(fileOf("Plan_Dalp", 0)));
+
+    static const QRegularExpression codePattern(QStringLiteral("^([0-9]{3}) "));
+    const int lastText = lastIndex("Podtochki");
+    QHash<QString, int> codes;
+    for (int k = 1; k < plan.count(); ++k) {
+        const QString point = plan.item(k);
+        const QString where = itemOf("Plan_Dalp", 0, k);
+        if (point.size() < 7)
+            problems.append(QStringLiteral("%1: '%2' is shorter than 7 characters").arg(where, point));
+        const auto code = codePattern.match(point);
+        if (!code.hasMatch()) {
+            problems.append(QStringLiteral("%1: '%2' does not begin with a three-digit code and a space").arg(where, point));
+        } else if (codes.contains(code.captured(1))) {
+            problems.append(QStringLiteral("%1: code %2 is already used by item %3")
+                                .arg(where, code.captured(1))
+                                .arg(codes.value(code.captured(1))));
+        } else {
+            codes.insert(code.captured(1), k);
+        }
+        if (k <= lastText && isBlank(c.text(u"Podtochki", k)))
+            problems.append(QStringLiteral("%1: plan point %2 has no text").arg(fileOf("Podtochki", k)).arg(k));
+    }
+    return problems;
+}
+
+QStringList checkDictionary(const LessonContent &c)
+{
+    QStringList problems;
+    const List &terms = c.list(u"glos_All", 0);
+    checkHeading("glos_All", 0, terms, kTermsHeading, &problems);
+    checkEntries("glos_All", 0, terms, kTermCount, QStringLiteral("terms"), &problems);
+
+    const int placeholder = lastIndex("Glos");
+    QHash<QString, int> seen;
+    for (int k = 1; k < terms.count(); ++k) {
+        const QString term = terms.item(k);
+        const QString where = itemOf("glos_All", 0, k);
+        if (isBlank(term)) {
+            problems.append(QStringLiteral("%1: the term is empty").arg(where));
+            continue;
+        }
+        if (seen.contains(term))
+            problems.append(QStringLiteral("%1: '%2' is already item %3").arg(where, term).arg(seen.value(term)));
+        seen.insert(term, k);
+        if (k >= placeholder)
+            continue;  // beyond the definitions; the term count above reports it
+        const QString definition = c.text(u"Glos", k);
+        if (isBlank(definition))
+            problems.append(QStringLiteral("%1: term %2 '%3' has no definition").arg(fileOf("Glos", k)).arg(k).arg(term));
+        else if (firstLine(definition) != term)
+            problems.append(QStringLiteral("%1: first line '%2' is not the term '%3'")
+                                .arg(fileOf("Glos", k), firstLine(definition), term));
+    }
+    for (const int k : {0, placeholder})
+        if (isBlank(c.text(u"Glos", k)))
+            problems.append(QStringLiteral("%1: the placeholder text is empty").arg(fileOf("Glos", k)));
+    return problems;
+}
+
+QStringList checkPages(const LessonContent &c)
+{
+    QStringList problems;
+    const struct
+    {
+        const char *name;
+        int first;
+        int last;
+    } pages[] = {{"Dopyln_M", 1, 9}, {"Reklama_Par", 1, 3}};
+    for (const auto &group : pages)
+        for (int k = group.first; k <= group.last; ++k)
+            if (isBlank(c.text(QString::fromLatin1(group.name), k)))
+                problems.append(QStringLiteral("%1: the page is empty").arg(fileOf(group.name, k)));
+    return problems;
+}
+
+QStringList checkPictureLists(const LessonContent &c)
+{
+    QStringList problems;
+    for (int i = 0; i <= 3; ++i) {
+        const List &list = c.list(u"Spi_GR", i);
+        if (list.count() != kPictureListItems)
+            problems.append(QStringLiteral("%1: %2 items, must be %3 (heading included)")
+                                .arg(fileOf("Spi_GR", i))
+                                .arg(list.count())
+                                .arg(kPictureListItems));
+    }
+    checkHeading("Spi_GR", 0, c.list(u"Spi_GR", 0), QStringLiteral(" речник"), &problems);
+    checkHeading("Spi_GR", 1, c.list(u"Spi_GR", 1), QStringLiteral("задача"), &problems);
+    // Item 0 of Spi_GR(2) is the lesson code, item 0 of Spi_GR(3) the topic
+    // picture number; their own rules check them.
+    return problems;
+}
+
+QStringList checkPictureNumbers(const LessonContent &c)
+{
+    QStringList problems;
+    const int lastPicture = lastIndex("Grafika_G");
+    for (int i = 0; i <= 3; ++i) {
+        const List &list = c.list(u"Spi_GR", i);
+        for (int k = (i == 3 ? 0 : 1); k < list.count(); ++k) {
+            const QString item = list.item(k);
+            if (!isWholeNumber(item)) {
+                problems.append(QStringLiteral("%1: '%2' is not a picture number (a whole number, 0 for none)")
+                                    .arg(itemOf("Spi_GR", i, k), item));
+                continue;
+            }
+            const int p = item.toInt();
+            if (p > lastPicture)
+                problems.append(QStringLiteral("%1: picture %2 does not exist (pictures are numbered 1-%3)")
+                                    .arg(itemOf("Spi_GR", i, k))
+                                    .arg(p)
+                                    .arg(lastPicture));
+            else if (p > 0 && c.picture(u"Grafika_G", p).isNull())
+                problems.append(QStringLiteral("%1: picture %2 does not exist (%3)")
+                                    .arg(itemOf("Spi_GR", i, k))
+                                    .arg(p)
+                                    .arg(fileOf("Grafika_G", p)));
+        }
+    }
+    return problems;
+}
+
+QStringList checkFixedPictures(const LessonContent &c)
+{
+    QStringList problems;
+    const struct
+    {
+        const char *name;
+        int index;
+    } empty[] = {{"Grafika_G", 12}, {"Grafika_G", 13}, {"Grafika_W", 1}, {"Grafika_W", 3}};
+    for (const auto &picture : empty)
+        if (!c.picture(QString::fromLatin1(picture.name), picture.index).isNull())
+            problems.append(QStringLiteral("%1: must be empty (no file)").arg(fileOf(picture.name, picture.index)));
+
+    const QImage &sponsor = c.picture(u"Grafika_W", 2);
+    if (sponsor.isNull())
+        problems.append(QStringLiteral("%1: the sponsor picture is missing").arg(fileOf("Grafika_W", 2)));
+    else if (sponsor.size() != kSponsorPictureSize)
+        problems.append(QStringLiteral("%1: %2 x %3 px, must be %4 x %5 px")
+                            .arg(fileOf("Grafika_W", 2))
+                            .arg(sponsor.width())
+                            .arg(sponsor.height())
+                            .arg(kSponsorPictureSize.width())
+                            .arg(kSponsorPictureSize.height()));
+    return problems;
+}
+
+// The lesson code names the configuration file and the files the student
+// saves, on any file system and in the Windows-1251 text of the configuration
+// record: ASCII letters, digits, '_' and '-' only.
+QStringList checkLessonCode(const LessonContent &c)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{1,15}$"));
+    QStringList problems;
+    const QString code = c.list(u"Spi_GR", 2).item(0);
+    if (!pattern.match(code).hasMatch())
+        problems.append(QStringLiteral("%1: lesson code '%2' must be 1-15 characters of A-Z, a-z, 0-9, '_' and '-'")
+                            .arg(itemOf("Spi_GR", 2, 0), code));
+    return problems;
+}
+
+QStringList checkTaskIndex(const LessonContent &c)
+{
+    QStringList problems;
+    const List &index = c.list(u"Uslowie_L", 0);
+    const int labels = entries(index);
+    if (labels == 0)
+        problems.append(QStringLiteral("%1: no task labels").arg(fileOf("Uslowie_L", 0)));
+
+    const QString listed = index.item(0);
+    if (!isWholeNumber(listed))
+        problems.append(QStringLiteral("%1: '%2' is not the number of tasks listed at start").arg(itemOf("Uslowie_L", 0, 0), listed));
+    else if (listed.toInt() != kTasksListedAtStart)
+        problems.append(QStringLiteral("%1: %2 tasks listed at start, the lesson lists %3")
+                            .arg(itemOf("Uslowie_L", 0, 0), listed)
+                            .arg(kTasksListedAtStart));
+    else if (listed.toInt() > labels)
+        problems.append(QStringLiteral("%1: %2 tasks listed at start, but there are only %3")
+                            .arg(itemOf("Uslowie_L", 0, 0), listed)
+                            .arg(labels));
+
+    // Label k is the task number in two digits, optionally followed by a space
+    // and more text; the labels "01 " and "02 " keep their trailing space.
+    static const QRegularExpression labelPattern(QStringLiteral("^([0-9]{2})( .*)?$"));
+    for (int k = 1; k < index.count(); ++k) {
+        const QString label = index.item(k);
+        const QString number = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+        const auto m = labelPattern.match(label);
+        if (!m.hasMatch() || m.captured(1) != number)
+            problems.append(QStringLiteral("%1: label '%2' does not begin with the task number %3")
+                                .arg(itemOf("Uslowie_L", 0, k), label, number));
+        else if (k <= 2 && !label.endsWith(QLatin1Char(' ')))
+            problems.append(QStringLiteral("%1: label '%2' must end with a space ('%3 ')")
+                                .arg(itemOf("Uslowie_L", 0, k), label, number));
+    }
+    return problems;
+}
+
+// The last non-empty item in [from, to), or -1.
+int lastFilled(const List &list, int from, int to)
+{
+    for (int i = std::min(to, list.count()) - 1; i >= from; --i)
+        if (!isBlank(list.item(i)))
+            return i;
+    return -1;
+}
+
+QStringList checkTasks(const LessonContent &c)
+{
+    QStringList problems;
+    const List &firstCondition = c.list(u"Redowe_L", 1);
+    const List &firstSolution = c.list(u"Redowe_L", 2);
+    const int tasks = std::min(taskCount(c), content::kMaxTasks);
+    for (int k = 1; k <= tasks; ++k) {
+        const List &task = c.list(u"Uslowie_L", k);
+        if (isBlank(task.item(0)))
+            problems.append(QStringLiteral("%1: task %2 has no hint").arg(itemOf("Uslowie_L", k, 0)).arg(k));
+        if (!task.item(1).isEmpty())
+            problems.append(QStringLiteral("%1: must be empty (no scrambled hint), is '%2'")
+                                .arg(itemOf("Uslowie_L", k, 1), task.item(1)));
+
+        const QString a = firstCondition.item(k);
+        const QString b = firstSolution.item(k);
+        if (!isWholeNumber(a) || !isWholeNumber(b)) {
+            problems.append(QStringLiteral("%1, %2: '%3', '%4' are not the first condition and solution items of task %5")
+                                .arg(itemOf("Redowe_L", 1, k), itemOf("Redowe_L", 2, k), a, b)
+                                .arg(k));
+            continue;
+        }
+        const int from = a.toInt();
+        const int to = b.toInt();
+        if (from < 2 || from >= to) {
+            problems.append(QStringLiteral("%1, %2: the condition of task %3 must run from item 2 or later to before "
+                                           "the solution (items %4 and %5)")
+                                .arg(itemOf("Redowe_L", 1, k), itemOf("Redowe_L", 2, k))
+                                .arg(k)
+                                .arg(from)
+                                .arg(to));
+            continue;
+        }
+
+        const int output = lastFilled(task, from, to);
+        if (output < 0) {
+            problems.append(QStringLiteral("%1: task %2 has no condition in items %3-%4")
+                                .arg(fileOf("Uslowie_L", k))
+                                .arg(k)
+                                .arg(from)
+                                .arg(to - 1));
+        } else if (!task.item(output).startsWith(kOutputTag)) {
+            problems.append(QStringLiteral("%1: the condition must end with an '%2' line, ends with '%3'")
+                                .arg(itemOf("Uslowie_L", k, output), kOutputTag, task.item(output)));
+        } else if (output - 1 < from || !task.item(output - 1).startsWith(kExampleTag)) {
+            problems.append(QStringLiteral("%1: the line before '%2' must begin with '%3'")
+                                .arg(itemOf("Uslowie_L", k, output - 1), kOutputTag, kExampleTag));
+        } else if (lastFilled(task, from, output - 1) < 0) {
+            problems.append(QStringLiteral("%1: task %2 has no condition text before '%3'")
+                                .arg(itemOf("Uslowie_L", k, from))
+                                .arg(k)
+                                .arg(kExampleTag));
+        }
+        if (lastFilled(task, to, task.count()) < 0)
+            problems.append(QStringLiteral("%1: task %2 has no solution from item %3 on")
+                                .arg(fileOf("Uslowie_L", k))
+                                .arg(k)
+                                .arg(to));
+    }
+    for (int k = tasks + 1; k <= content::kMaxTasks; ++k)
+        if (c.list(u"Uslowie_L", k).count() > 0)
+            problems.append(QStringLiteral("%1: task %2 has no label in %3, the file must not exist")
+                                .arg(fileOf("Uslowie_L", k))
+                                .arg(k)
+                                .arg(fileOf("Uslowie_L", 0)));
+    return problems;
+}
+
+QStringList checkTimingLists(const LessonContent &c)
+{
+    QStringList problems;
+    const int tasks = taskCount(c);
+    for (int i = 0; i <= 1; ++i) {
+        const List &times = c.list(u"Wremena", i);
+        checkHeading("Wremena", i, times, kTimeHeading, &problems);
+        checkEntries("Wremena", i, times, kValuesPerTaskList, QStringLiteral("values"), &problems);
+        checkWholeNumbers("Wremena", i, times, 1, &problems);
+    }
+
+    const List &reading = c.list(u"Wremena", 2);
+    checkHeading("Wremena", 2, reading, kReadingTimeHeading, &problems);
+    const int points = std::max(entries(c.list(u"Plan_Dalp", 0)), lastIndex("Podtochki"));
+    if (entries(reading) < points)
+        problems.append(QStringLiteral("%1: %2 reading times, needs at least %3")
+                            .arg(fileOf("Wremena", 2))
+                            .arg(entries(reading))
+                            .arg(points));
+    checkWholeNumbers("Wremena", 2, reading, 1, &problems);
+
+    for (const auto &[index, heading] : {std::pair{3, kLevelListHeading}, std::pair{5, kTypeListHeading}}) {
+        const List &list = c.list(u"Wremena", index);
+        checkHeading("Wremena", index, list, heading, &problems);
+        if (list.count() != 1)
+            problems.append(QStringLiteral("%1: %2 items, must hold its heading only")
+                                .arg(fileOf("Wremena", index))
+                                .arg(list.count()));
+    }
+
+    static const QRegularExpression levelPattern(QStringLiteral("^[1-4]$"));
+    const List &levels = c.list(u"Wremena", 4);
+    checkHeading("Wremena", 4, levels, kLevelHeading, &problems);
+    checkEntries("Wremena", 4, levels, tasks, QStringLiteral("levels"), &problems);
+    for (int k = 1; k < levels.count(); ++k)
+        if (!levelPattern.match(levels.item(k)).hasMatch())
+            problems.append(QStringLiteral("%1: '%2' is not a level digit 1-4").arg(itemOf("Wremena", 4, k), levels.item(k)));
+
+    const List &types = c.list(u"Wremena", 6);
+    checkHeading("Wremena", 6, types, kTypeHeading, &problems);
+    checkEntries("Wremena", 6, types, tasks, QStringLiteral("solution types"), &problems);
+    for (int k = 1; k < types.count(); ++k)
+        if (isBlank(types.item(k)))
+            problems.append(QStringLiteral("%1: the solution type of task %2 is empty").arg(itemOf("Wremena", 6, k)).arg(k));
+    return problems;
+}
+
+QStringList checkLineLists(const LessonContent &c)
+{
+    QStringList problems;
+    for (int i = 0; i <= 2; ++i) {
+        const List &lines = c.list(u"Redowe_L", i);
+        if (isBlank(lines.item(0)) || isWholeNumber(lines.item(0)))
+            problems.append(QStringLiteral("%1: '%2' is not a heading").arg(itemOf("Redowe_L", i, 0), lines.item(0)));
+        checkEntries("Redowe_L", i, lines, kValuesPerTaskList, QStringLiteral("values"), &problems);
+        checkWholeNumbers("Redowe_L", i, lines, 1, &problems);
+    }
+    return problems;
+}
+
+struct Rule
+{
+    const char *name;
+    QStringList (*check)(const LessonContent &);
+};
+
+void PrintTo(const Rule &rule, std::ostream *os)
+{
+    *os << rule.name;
+}
+
+const Rule kRules[] = {
+    {"Capacities", checkCapacities},
+    {"Plan", checkPlan},
+    {"Dictionary", checkDictionary},
+    {"Pages", checkPages},
+    {"PictureLists", checkPictureLists},
+    {"PictureNumbers", checkPictureNumbers},
+    {"FixedPictures", checkFixedPictures},
+    {"LessonCode", checkLessonCode},
+    {"TaskIndex", checkTaskIndex},
+    {"Tasks", checkTasks},
+    {"TimingLists", checkTimingLists},
+    {"LineLists", checkLineLists},
+};
+
+// Every problem of the lesson content, rule by rule.
+QStringList validateLesson(const LessonContent &c)
+{
+    QStringList problems;
+    for (const Rule &rule : kRules)
+        problems += rule.check(c);
+    return problems;
+}
+
+// ---------------------------------------------------------------------------
+// The delivered lesson.
+
+const content::PackageLoad &deliveredLesson()
+{
+    static const content::PackageLoad load = content::loadLessonPackage(QStringLiteral(LESSON_DIR));
+    return load;
+}
+
+TEST(DeliveredLesson, LoadsWithoutProblems)
+{
+    const QStringList &problems = deliveredLesson().problems;
+    EXPECT_TRUE(problems.isEmpty()) << "in " << LESSON_DIR << ":\n" << str(problems.join(QLatin1Char('\n')));
+}
+
+class DeliveredLessonRule : public ::testing::TestWithParam<Rule>
+{
+};
+
+TEST_P(DeliveredLessonRule, Holds)
+{
+    const QStringList problems = GetParam().check(deliveredLesson().content);
+    EXPECT_TRUE(problems.isEmpty()) << "in " << LESSON_DIR << ":\n" << str(problems.join(QLatin1Char('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, DeliveredLessonRule, ::testing::ValuesIn(kRules),
+                         [](const ::testing::TestParamInfo<Rule> &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Small lessons written here.
+
+// A lesson package as files: lists by their items, texts, and pictures by
+// their size (written as JPEG). Paths are relative to the lesson folder.
+struct LessonFiles
+{
+    QMap<QString, QStringList> lists;
+    QMap<QString, QString> texts;
+    QMap<QString, QSize> pictures;
+
+    bool write(const QString &dir) const
+    {
+        const auto open = [&](const QString &relative, QFile *file) {
+            const QString path = dir + QLatin1Char('/') + relative;
+            QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+            file->setFileName(path);
+            return file->open(QIODevice::WriteOnly);
+        };
+        for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
+            QFile file;
+            if (!open(it.key(), &file))
+                return false;
+            for (const QString &item : it.value())
+                file.write(item.toUtf8() + '\n');
+        }
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+            QFile file;
+            if (!open(it.key(), &file))
+                return false;
+            file.write(it.value().toUtf8() + '\n');
+        }
+        for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
+            QImage picture(it.value(), QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            const QString path = dir + QLatin1Char('/') + it.key();
+            QDir().mkpath(path.section(QLatin1Char('/'), 0, -2));
+            if (!picture.save(path, "JPEG"))
+                return false;
+        }
+        return true;
+    }
+};
+
+QStringList repeated(const QString &heading, int count, const QString &value)
+{
+    QStringList items{heading};
+    for (int k = 0; k < count; ++k)
+        items.append(value);
+    return items;
+}
+
+// A lesson that keeps every rule: two plan points, the 27 terms, 15 tasks and
+// one picture (the topic picture).
+LessonFiles validLesson()
+{
+    LessonFiles f;
+    f.lists["Dalp_Dis/Plan_Dalp.0.list"] = {kTopic, QStringLiteral("001 1. Първа точка"),
+                                            QStringLiteral("002 2. Втора точка")};
+    f.texts["Dalp_Dis/Podtochki.1.txt"] = QStringLiteral("Текст на първата точка");
+    f.texts["Dalp_Dis/Podtochki.2.txt"] = QStringLiteral("Текст на втората точка");
+    for (int k = 1; k <= 9; ++k)
+        f.texts[QStringLiteral("Dalp_Dis/Dopyln_M.%1.txt").arg(k)] = QStringLiteral("Страница %1").arg(k);
+    for (int k = 1; k <= 3; ++k)
+        f.texts[QStringLiteral("Dalp_Dis/Reklama_Par.%1.txt").arg(k)] = QStringLiteral("Автор %1").arg(k);
+
+    QStringList terms{kTermsHeading};
+    for (int k = 1; k <= kTermCount; ++k) {
+        terms.append(QStringLiteral("Термин %1").arg(k));
+        f.texts[QStringLiteral("Dalp_Glos/Glos.%1.txt").arg(k)] = QStringLiteral("Термин %1\nОбяснение").arg(k);
+    }
+    f.lists["Dalp_Glos/glos_All.0.list"] = terms;
+    f.texts["Dalp_Glos/Glos.0.txt"] = QStringLiteral("Речник");
+    f.texts["Dalp_Glos/Glos.28.txt"] = QStringLiteral("Край");
+
+    const int tasks = kTasksListedAtStart;
+    f.lists["Dalp_Glos/Wremena.0.list"] = repeated(kTimeHeading, kValuesPerTaskList, QStringLiteral("60"));
+    f.lists["Dalp_Glos/Wremena.1.list"] = repeated(kTimeHeading, kValuesPerTaskList, QStringLiteral("600"));
+    f.lists["Dalp_Glos/Wremena.2.list"] = repeated(kReadingTimeHeading, lastIndex("Podtochki"), QStringLiteral("30"));
+    f.lists["Dalp_Glos/Wremena.3.list"] = {kLevelListHeading};
+    f.lists["Dalp_Glos/Wremena.4.list"] = repeated(kLevelHeading, tasks, QStringLiteral("2"));
+    f.lists["Dalp_Glos/Wremena.5.list"] = {kTypeListHeading};
+    f.lists["Dalp_Glos/Wremena.6.list"] = repeated(kTypeHeading, tasks, QStringLiteral("сравнение"));
+
+    QStringList labels{QString::number(kTasksListedAtStart)};
+    for (int k = 1; k <= tasks; ++k) {
+        labels.append(QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')) + (k <= 2 ? QStringLiteral(" ") : QString()));
+        // hint, scrambled hint, condition (items 2-4), padding, solution (item 6 on)
+        f.lists[QStringLiteral("Dalp_Zad/Uslowie_L.%1.list").arg(k)] = {
+            QStringLiteral("Подсказка"), QString(), QStringLiteral("Условие"), QStringLiteral("Пример: 1"),
+            QStringLiteral("Изход: 2"), QString(), QStringLiteral("int main()"), QStringLiteral("{"),
+            QStringLiteral("}")};
+    }
+    f.lists["Dalp_Zad/Uslowie_L.0.list"] = labels;
+    f.lists["Dalp_Zad/Redowe_L.0.list"] = repeated(QStringLiteral("Редове"), kValuesPerTaskList, QStringLiteral("0"));
+    f.lists["Dalp_Zad/Redowe_L.1.list"] = repeated(QStringLiteral("Условие"), kValuesPerTaskList, QStringLiteral("2"));
+    f.lists["Dalp_Zad/Redowe_L.2.list"] = repeated(QStringLiteral("Решение"), kValuesPerTaskList, QStringLiteral("6"));
+
+    const int numbers = kPictureListItems - 1;
+    f.lists["Dalp_Gra/Spi_GR.0.list"] = repeated(QStringLiteral(" речник"), numbers, QStringLiteral("0"));
+    f.lists["Dalp_Gra/Spi_GR.1.list"] = repeated(QStringLiteral("задача"), numbers, QStringLiteral("0"));
+    f.lists["Dalp_Gra/Spi_GR.2.list"] = repeated(QStringLiteral("TEST"), numbers, QStringLiteral("0"));
+    f.lists["Dalp_Gra/Spi_GR.3.list"] = repeated(QStringLiteral("1"), numbers, QStringLiteral("0"));
+    f.pictures["Dalp_Gra/Grafika_G.1.jpg"] = QSize(40, 30);
+    f.pictures["Dalp_Gra/Grafika_W.2.jpg"] = kSponsorPictureSize;
+    return f;
+}
+
+struct BrokenLessonCase
+{
+    const char *name;
+    void (*breakIt)(LessonFiles &);
+    QStringList expected;
+};
+
+void PrintTo(const BrokenLessonCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SmallLesson : public ::testing::TestWithParam<BrokenLessonCase>
+{
+};
+
+TEST_P(SmallLesson, ReportsExactlyItsFaults)
+{
+    LessonFiles files = validLesson();
+    GetParam().breakIt(files);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(files.write(dir.path())) << "cannot write the lesson to " << str(dir.path());
+
+    const content::PackageLoad load = content::loadLessonPackage(dir.path());
+    EXPECT_TRUE(load.problems.isEmpty()) << str(load.problems.join(QLatin1Char('\n')));
+    EXPECT_EQ(str(validateLesson(load.content).join(QLatin1Char('\n'))),
+              str(GetParam().expected.join(QLatin1Char('\n'))));
+}
+
+const BrokenLessonCase kBrokenLessons[] = {
+    {"Unbroken", [](LessonFiles &) {}, {}},
+    {"PointWithoutTextAndMissingPicture",
+     [](LessonFiles &f) {
+         f.texts.remove("Dalp_Dis/Podtochki.2.txt");
+         f.lists["Dalp_Gra/Spi_GR.3.list"][2] = QStringLiteral("7");
+     },
+     {QStringLiteral("Dalp_Dis/Podtochki.2.txt: plan point 2 has no text"),
+      QStringLiteral("Dalp_Gra/Spi_GR.3.list item 2: picture 7 does not exist (Dalp_Gra/Grafika_G.7.jpg)")}},
+    {"TaskWithoutOutputAndWrongDefinition",
+     [](LessonFiles &f) {
+         f.lists["Dalp_Zad/Uslowie_L.3.list"][4] = QString();
+         f.texts["Dalp_Glos/Glos.5.txt"] = QStringLiteral("Термин 6\nОбяснение");
+     },
+     {QStringLiteral("Dalp_Glos/Glos.5.txt: first line 'Термин 6' is not the term 'Термин 5'"),
+      QStringLiteral("Dalp_Zad/Uslowie_L.3.list item 3: the condition must end with an 'Изход:' line, ends with "
+                     "'Пример: 1'")}},
+    {"WrongCountsAndValues",
+     [](LessonFiles &f) {
+         f.lists["Dalp_Gra/Spi_GR.0.list"].removeLast();
+         f.lists["Dalp_Glos/Wremena.4.list"][2] = QStringLiteral("5");
+         f.lists["Dalp_Dis/Plan_Dalp.0.list"][2] = QStringLiteral("001 2. Втора точка");
+     },
+     {QStringLiteral("Dalp_Dis/Plan_Dalp.0.list item 2: code 001 is already used by item 1"),
+      QStringLiteral("Dalp_Gra/Spi_GR.0.list: 35 items, must be 36 (heading included)"),
+      QStringLiteral("Dalp_Glos/Wremena.4.list item 2: '5' is not a level digit 1-4")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lessons, SmallLesson, ::testing::ValuesIn(kBrokenLessons),
+                         [](const ::testing::TestParamInfo<BrokenLessonCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
