@@ -81,7 +81,11 @@ Controls createControls(QWidget *parent, std::span<const ControlSpec> table)
 Menus createMenus(QMenuBar *bar, std::span<const MenuSpec> table)
 {
     // The menu bar keeps the system's colours whatever colour its window has.
-    bar->setPalette(QApplication::palette());
+    // Every role is set explicitly, or the bar would inherit its window's colours.
+    QPalette system = QApplication::palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        system.setBrush(QPalette::ColorRole(role), system.brush(QPalette::ColorRole(role)));
+    bar->setPalette(system);
     bar->setAutoFillBackground(true);
     Menus menus;
     QHash<QString, QMenu *> submenus;
