@@ -5,25 +5,10 @@
 #include "lesson/Dalp.h"
 #include "platform/SystemPlatform.h"
 
+#include "platform/Translation.h"
+
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
-
-namespace {
-
-// Qt's own texts (message-box buttons, text-field menus) in Bulgarian.
-void installBulgarianTranslation(QApplication &app)
-{
-    QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(translator);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -32,7 +17,8 @@ int main(int argc, char *argv[])
     // A message box of the start-up is the only window for a moment; closing it
     // must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
-    installBulgarianTranslation(app);
+    if (!platform::installBulgarianTranslation(app))
+        std::fputs("Qt's Bulgarian translation (qt6-translations-l10n) is missing.\n", stderr);
 
     content::PackageLoad lesson = content::loadLessonPackage(QString::fromLatin1(content::kBuiltInLesson));
     for (const QString &problem : lesson.problems)
