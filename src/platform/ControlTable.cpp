@@ -21,20 +21,20 @@ QString controlName(const char *name, int index)
 
 namespace {
 
-QWidget *createControl(QWidget *parent, const ControlSpec &spec)
+QWidget *createControl(QWidget *parent, const ControlSpec &row)
 {
-    const QString text = QString::fromUtf8(spec.text);
-    switch (spec.kind) {
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
     case ControlKind::List:
     case ControlKind::SortedList:
         return new QListWidget(parent);
     case ControlKind::TextField:
     case ControlKind::MultiLineText: {
         auto *field = new QPlainTextEdit(parent);
-        const bool multi = spec.kind == ControlKind::MultiLineText;
+        const bool multi = row.kind == ControlKind::MultiLineText;
         field->setVerticalScrollBarPolicy(multi ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        field->setReadOnly(spec.readOnly);
+        field->setReadOnly(row.readOnly);
         setFieldText(field, text);
         return field;
     }
@@ -64,15 +64,15 @@ QWidget *createControl(QWidget *parent, const ControlSpec &spec)
 Controls createControls(QWidget *parent, std::span<const ControlSpec> table)
 {
     Controls controls;
-    for (const ControlSpec &spec : table) {
-        QWidget *control = createControl(parent, spec);
-        const QString name = controlName(spec.name, spec.index);
+    for (const ControlSpec &row : table) {
+        QWidget *control = createControl(parent, row);
+        const QString name = controlName(row.name, row.index);
         control->setObjectName(name);
-        control->setToolTip(QString::fromUtf8(spec.tooltip));
-        if (spec.background != kNoColour)
-            appearance::setBackgroundNumber(control, spec.background);
-        placeInTwips(control, QRectF(spec.left, spec.top, spec.width, spec.height));
-        control->setVisible(!spec.hidden);
+        control->setToolTip(QString::fromUtf8(row.tooltip));
+        if (row.background != kNoColour)
+            appearance::setBackgroundNumber(control, row.background);
+        placeInTwips(control, QRectF(row.left, row.top, row.width, row.height));
+        control->setVisible(!row.hidden);
         controls.insert(name, control);
     }
     return controls;
@@ -95,13 +95,13 @@ Menus createMenus(QMenuBar *bar, std::span<const MenuSpec> table)
                 return true;
         return false;
     };
-    for (const MenuSpec &spec : table) {
-        const QString name = controlName(spec.name, spec.index);
-        const QString caption = QString::fromUtf8(spec.caption);
-        QWidget *owner = spec.parent ? static_cast<QWidget *>(submenus.value(QString::fromUtf8(spec.parent)))
+    for (const MenuSpec &row : table) {
+        const QString name = controlName(row.name, row.index);
+        const QString caption = QString::fromUtf8(row.caption);
+        QWidget *owner = row.parent ? static_cast<QWidget *>(submenus.value(QString::fromUtf8(row.parent)))
                                      : static_cast<QWidget *>(bar);
         QAction *action = nullptr;
-        if (hasChildren(spec.name)) {
+        if (hasChildren(row.name)) {
             auto *menu = new QMenu(caption, owner);
             menu->setObjectName(name);
             submenus.insert(name, menu);
@@ -110,8 +110,8 @@ Menus createMenus(QMenuBar *bar, std::span<const MenuSpec> table)
             action = new QAction(caption, owner);
         }
         action->setObjectName(name);
-        action->setEnabled(spec.enabled);
-        action->setVisible(spec.visible);
+        action->setEnabled(row.enabled);
+        action->setVisible(row.visible);
         owner->addAction(action);
         menus.insert(name, action);
     }
