@@ -65,15 +65,13 @@ bool isRemovableDevice(const QByteArray &device)
     const QString path = QFileInfo(QString::fromLocal8Bit(device)).canonicalFilePath();
     if (!path.startsWith(QLatin1String("/dev/")))
         return false;
-    QString name = path.mid(5);
-    // A partition's own sysfs entry has no "removable"; its parent disk has.
-    for (QString dir : {QStringLiteral("/sys/class/block/%1").arg(name)}) {
-        for (int up = 0; up < 2; ++up) {
-            QFile flag(QFileInfo(dir).canonicalFilePath() + QLatin1String("/removable"));
-            if (flag.open(QIODevice::ReadOnly))
-                return flag.readAll().trimmed() == "1";
-            dir = QFileInfo(dir).canonicalFilePath() + QLatin1String("/..");
-        }
+    // A partition's own sysfs entry has no "removable" flag; its disk, one level up, has.
+    QString dir = QFileInfo(QStringLiteral("/sys/class/block/") + path.mid(5)).canonicalFilePath();
+    for (int level = 0; level < 2 && !dir.isEmpty(); ++level) {
+        QFile flag(dir + QLatin1String("/removable"));
+        if (flag.open(QIODevice::ReadOnly))
+            return flag.readAll().trimmed() == "1";
+        dir = QFileInfo(dir).path();
     }
     return false;
 }
