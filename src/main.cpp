@@ -4,7 +4,6 @@
 #include "content/Store.h"
 #include "lesson/Dalp.h"
 #include "platform/SystemPlatform.h"
-
 #include "platform/Translation.h"
 
 #include <QApplication>

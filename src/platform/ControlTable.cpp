@@ -80,8 +80,8 @@ Controls createControls(QWidget *parent, std::span<const ControlSpec> table)
 
 Menus createMenus(QMenuBar *bar, std::span<const MenuSpec> table)
 {
-    // The menu bar keeps the system's colours whatever colour its window has.
-    // Every role is set explicitly, or the bar would inherit its window's colours.
+    // The menu bar keeps the system's colours whatever colour its window has;
+    // every role is set explicitly, or the bar would inherit the window's.
     QPalette system = QApplication::palette();
     for (int role = 0; role < QPalette::NColorRoles; ++role)
         system.setBrush(QPalette::ColorRole(role), system.brush(QPalette::ColorRole(role)));
