@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -77,11 +78,6 @@ const MenuSpec kMenus[] = {
     {"awtori", 3, "awtor0", "За програмата"},
 };
 
-// Highest laid-out index of each control group; groups 11 to 14 are the tasks
-// window's counterparts of groups 1 to 4.
-constexpr std::array<std::pair<int, int>, 9> kGroupLast{
-    {{1, 1}, {2, 3}, {3, 0}, {4, 0}, {5, 3}, {11, 4}, {12, 0}, {13, 0}, {14, 1}}};
-
 } // namespace
 
 Dalp::Dalp(content::Store &store, platform::Platform platform, QWidget *parent)
@@ -95,12 +91,10 @@ Dalp::Dalp(content::Store &store, platform::Platform platform, QWidget *parent)
     appearance::setBackgroundNumber(this, kWindowColour);
     createControls();
     createMenus();
-    client->installEventFilter(this);
-
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &Dalp::Timer1_Timer);
+    connectHandlers();
 
     m_planSort.add(QString(21, QLatin1Char(' ')) + QStringLiteral("Оборотен за план на урока - да са подредени"));
     platform::openMaximized(this);
@@ -138,7 +132,21 @@ void Dalp::createMenus()
         Sydyrv_pla[k] = m.value(platform::controlName("Sydyrv_pla", k));
     for (int k = 1; k <= 3; ++k)
         awtori[k] = m.value(platform::controlName("awtori", k));
+}
+
+void Dalp::connectHandlers()
+{
     connect(Izhod, &QAction::triggered, this, &Dalp::Izhod_Click);
+    connect(mnu_Fokus, &QAction::triggered, this, &Dalp::mnu_Fokus_Click);
+    for (qint16 k = 1; k <= 9; ++k)
+        connect(Sydyrv_pla[k], &QAction::triggered, this, [this, k] { Sydyrv_pla_Click(k); });
+    for (qint16 k = 1; k <= 3; ++k)
+        connect(awtori[k], &QAction::triggered, this, [this, k] { awtori_Click(k); });
+    // Runs on every change of the selection, by the student or by code, once per change.
+    connect(List_Da[0], &QListWidget::currentRowChanged, this, &Dalp::List_Da_Click);
+    centralWidget()->installEventFilter(this);
+    Picture_Da[0]->installEventFilter(this);
+    connect(Timer1, &QTimer::timeout, this, &Dalp::Timer1_Timer);
 }
 
 tasks::Dalp_n &Dalp::tasksWindow()
@@ -160,10 +168,8 @@ int Dalp::FeatureFlag(int k) const
 
 void Dalp::Form_Load()
 {
-    PointTimeTotal = 1;
-    TickCount = 0;
     content::LessonContent &lesson = m_store.content();
-    PlanPointCount = qint16(lesson.list(u"Plan_Dalp", 0).count() - 1);
+    const int planPoints = lesson.list(u"Plan_Dalp", 0).count() - 1;
     BuildLayoutTable();
     LoadLessonConfig();
 
@@ -174,13 +180,8 @@ void Dalp::Form_Load()
 
     ApplyFeatureFlags();
 
-    PointTimeLeft[0] = 0;
-    const content::List &readingTimes = lesson.list(u"Wremena", 2);
-    for (int k = 1; k <= PlanPointCount && k < int(PointTimeLeft.size()); ++k) {
-        PointDone[k] = 0;
-        PointTimeLeft[k] = qint16(content::roundHalfEven(readingTimes.number(k)));
-    }
-    PointDone[0] = quint8(PlanPointCount);
+    // The counters and the reading time of every point.
+    m_phase.start(planPoints, lesson.list(u"Wremena", 2));
 
     if (FeatureFlag(16) == 0)
         mnu_Wyprosi->setEnabled(false);
@@ -215,62 +216,6 @@ QString Dalp::versionText() const
     if (text.startsWith(QLatin1String("0.")))
         text.remove(0, 1);
     return (version < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + text;
-}
-
-std::vector<QWidget *> Dalp::laidOutControls()
-{
-    // Groups in the order 1, 11, 2, 12, 3, 13, 4, 14, then the tape bars (5).
-    tasks::Dalp_n &t = tasksWindow();
-    std::vector<QWidget *> rows;
-    for (int i = 0; i <= GroupLast[1]; ++i) rows.push_back(Text_D[i]);
-    for (int i = 0; i <= GroupLast[11]; ++i) rows.push_back(t.Text_Dn[i]);
-    for (int i = 0; i <= GroupLast[2]; ++i) rows.push_back(Label_D[i]);
-    for (int i = 0; i <= GroupLast[12]; ++i) rows.push_back(t.Chasownik_Label[i]);
-    for (int i = 0; i <= GroupLast[3]; ++i) rows.push_back(Picture_Da[i]);
-    for (int i = 0; i <= GroupLast[13]; ++i) rows.push_back(t.Picture_Dn[i]);
-    for (int i = 0; i <= GroupLast[4]; ++i) rows.push_back(List_Da[i]);
-    for (int i = 0; i <= GroupLast[14]; ++i) rows.push_back(t.List_Dn[i]);
-    for (int i = 0; i <= GroupLast[5]; ++i) rows.push_back(Shape_Lenta[i]);
-    return rows;
-}
-
-void Dalp::BuildLayoutTable()
-{
-    for (const auto &[group, last] : kGroupLast)
-        GroupLast[group] = quint8(last);
-    const std::vector<QWidget *> rows = laidOutControls();  // creates the tasks window
-    const QSizeF reference = clientSizeTwips();
-    for (size_t row = 0; row < rows.size(); ++row)
-        m_layout.record(int(row), platform::twipsGeometry(rows[row]), reference);
-    TapeRow = quint8(rows.size() - (GroupLast[5] + 1));
-}
-
-void Dalp::Form_Resize()
-{
-    layOutFor(clientSizeTwips());
-}
-
-void Dalp::layOutFor(const QSizeF &client)
-{
-    if (client.width() <= 0 || client.height() <= 0)
-        return;  // minimized: nothing to lay out
-    const std::vector<QWidget *> rows = laidOutControls();
-    for (size_t row = 0; row < rows.size(); ++row)
-        platform::placeInTwips(rows[row], m_layout.place(int(row), client));
-}
-
-QSizeF Dalp::clientSizeTwips() const
-{
-    if (!isVisible())
-        return QSizeF(kDesignClientWidth, kDesignClientHeight);
-    return platform::pixelsToTwips(centralWidget()->size(), centralWidget());
-}
-
-bool Dalp::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == centralWidget() && event->type() == QEvent::Resize && isVisible())
-        Form_Resize();
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void Dalp::LoadLessonConfig()
@@ -363,33 +308,27 @@ void Dalp::FillPlanList()
         PictureShown = 1;
 }
 
-void Dalp::showPicture(const QImage &picture)
+bool Dalp::eventFilter(QObject *watched, QEvent *event)
 {
-    if (picture.isNull())
-        Picture_Da[0]->clear();
-    else
-        Picture_Da[0]->setPixmap(QPixmap::fromImage(picture));
-}
+    QWidget *client = centralWidget();
+    if (watched == client && event->type() == QEvent::Resize && isVisible())
+        Form_Resize();
+    if (event->type() != QEvent::MouseButtonPress)
+        return QMainWindow::eventFilter(watched, event);
 
-void Dalp::ResetPointTape()
-{
-    const double h = clientSizeTwips().height();
-    ElapsedBarTop = float(h / m_layout.entry(TapeRow + 1, 1));
-    RemainBarHeight = float(h / m_layout.entry(TapeRow, 3));
-    ElapsedBarHeight = float(h / m_layout.entry(TapeRow + 1, 3));
-    PointStep = float(content::roundHalfEven(RemainBarHeight) / std::max<qint16>(PointTimeTotal, 1));
-}
-
-void Dalp::InitTapes()
-{
-    ResetPointTape();
-    const double w = clientSizeTwips().width();
-    PlanRestLeft = float(w / m_layout.entry(TapeRow + 2, 0));
-    PlanRestWidth = float(w / m_layout.entry(TapeRow + 2, 2));
-    PlanDoneWidth = float(w / m_layout.entry(TapeRow + 3, 2));
-    PointsCounted = 0;
-    PlanStep = PlanPointCount > 0 ? float(content::roundHalfEven(w / m_layout.entry(TapeRow + 2, 2)) / PlanPointCount)
-                                  : 0.0f;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const bool leftOrRight = mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton;
+    if (watched == Picture_Da[0] && leftOrRight) {
+        Picture_Da_Click();
+        return true;
+    }
+    // Presses on a control reach the client area too when the control passes
+    // them on; only a press on the bare background counts.
+    if (watched == client && !client->childAt(mouse->position().toPoint())) {
+        Form_MouseDown(mouse->button() == Qt::LeftButton ? 1 : mouse->button() == Qt::RightButton ? 2 : 4);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 platform::DriveType Dalp::CurrentDriveType()
@@ -406,12 +345,6 @@ QString Dalp::Greska_Otgowor1(quint8 Ot_kyde)
     QWidget *parent = isVisible() ? this : nullptr;
     return m_platform.messages.show(parent, *request) == platform::Answer::Yes ? QStringLiteral("Yes")
                                                                                  : QStringLiteral("No");
-}
-
-void Dalp::Timer1_Timer()
-{
-    ++TickCount;
-    m_platform.clipboard.clear();
 }
 
 void Dalp::Izhod_Click()

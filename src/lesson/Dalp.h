@@ -1,6 +1,8 @@
 #pragma once
 
 #include "LayoutTable.h"
+#include "ReadingPhase.h"
+#include "SecondaryWindows.h"
 #include "content/List.h"
 #include "platform/Platform.h"
 
@@ -59,30 +61,17 @@ public:
     QAction *awtor0 = nullptr;
     QAction *awtori[4]{};       // 1..3
 
-    // Window state set up by the start-up.
-    qint16 PlanPointCount = 0;
-    std::array<qint16, 51> PointTimeLeft{};
-    std::array<quint8, 51> PointDone{};
+    // Window state set up by the start-up; the reading countdown and the tapes
+    // are in phase().
     quint8 PictureShown = 0;
     double PictureNumber = 0;
-    qint32 TickCount = 0;
-    qint16 PointTimeTotal = 1;
-
-    // Progress-tape state (twips).
-    float RemainBarHeight = 0;
-    float ElapsedBarTop = 0;
-    float ElapsedBarHeight = 0;
-    float PointStep = 0;
-    float PlanRestLeft = 0;
-    float PlanRestWidth = 0;
-    float PlanDoneWidth = 0;
-    float PointsCounted = 0;
-    float PlanStep = 0;
 
     // Layout of both main windows.
     std::array<quint8, 15> GroupLast{};
-    quint8 TapeRow = 0;
     const LayoutTable &layoutTable() const { return m_layout; }
+    ReadingPhase &phase() { return m_phase; }
+    const ReadingPhase &phase() const { return m_phase; }
+    SecondaryWindows &secondaryWindows() { return m_secondary; }
 
     // List_Da(2): the hidden list that sorts the plan by its order codes.
     content::List &planSortList() { return m_planSort; }
@@ -94,7 +83,6 @@ public:
     void ApplyFeatureFlags();
     void FillPlanList();
     void InitTapes();
-    void ResetPointTape();
     // Lays out both windows' controls for the current client size of this window.
     void Form_Resize();
     // Lays out both windows' controls for a client area of the given size (twips).
@@ -107,7 +95,20 @@ public:
     // The client area's size in twips (its design size until the window is first shown).
     QSizeF clientSizeTwips() const;
 
+    // Plan navigation and the information and author pages.
+    void List_Da_Click();
+    void Sydyrv_pla_Click(qint16 Index);
+    void awtori_Click(qint16 Index);
+    void Picture_Da_Click();
+
+    // The topic-and-plan phase.
     void Timer1_Timer();
+    void PhaseSecond();
+    void StartPointCountdown(qint16 s);
+    void mnu_Fokus_Click();
+    // A mouse button pressed on the window background: 1 left, 2 right.
+    void Form_MouseDown(int Button);
+
     void Izhod_Click();
 
 protected:
@@ -117,7 +118,14 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void connectHandlers();
     void showPicture(const QImage &picture);
+    // Puts the tape bars where the tape state says and shows or hides them.
+    void showTapes();
+    void applyPhaseStep(const PhaseStep &step);
+    // The text of plan entry, information or author page `index` of `name`;
+    // empty where the lesson holds no such text.
+    QString pageText(QStringView name, int index) const;
     QString versionText() const;
     std::vector<QWidget *> laidOutControls();
 
@@ -125,6 +133,10 @@ private:
     platform::Platform m_platform;
     std::unique_ptr<tasks::Dalp_n> m_tasks;
     LayoutTable m_layout;
+    ReadingPhase m_phase{m_store, m_layout};
+    SecondaryWindows m_secondary{m_store};
+    // The client size (twips) the tape state is kept in.
+    QSizeF m_tapeClient;
     content::List m_planSort{true};
     bool m_exiting = false;
 };

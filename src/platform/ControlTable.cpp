@@ -40,7 +40,9 @@ QWidget *createControl(QWidget *parent, const ControlSpec &row)
     }
     case ControlKind::Label:
     case ControlKind::ClearLabel: {
-        auto *label = new QLabel(text, parent);
+        auto *label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);  // a caption is shown exactly as written
+        label->setText(text);
         label->setAlignment(Qt::AlignCenter);
         return label;
     }
@@ -97,7 +99,7 @@ Menus createMenus(QMenuBar *bar, std::span<const MenuSpec> table)
     };
     for (const MenuSpec &row : table) {
         const QString name = controlName(row.name, row.index);
-        const QString caption = QString::fromUtf8(row.caption);
+        const QString caption = menuCaption(QString::fromUtf8(row.caption));
         QWidget *owner = row.parent ? static_cast<QWidget *>(submenus.value(QString::fromUtf8(row.parent)))
                                      : static_cast<QWidget *>(bar);
         QAction *action = nullptr;
@@ -116,6 +118,12 @@ Menus createMenus(QMenuBar *bar, std::span<const MenuSpec> table)
         menus.insert(name, action);
     }
     return menus;
+}
+
+QString menuCaption(const QString &text)
+{
+    QString caption = text;
+    return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 void setFieldText(QPlainTextEdit *field, const QString &storedText)

@@ -60,6 +60,10 @@ Controls createControls(QWidget *parent, std::span<const ControlSpec> table);
 using Menus = QHash<QString, QAction *>;
 Menus createMenus(QMenuBar *bar, std::span<const MenuSpec> table);
 
+// A menu caption that shows `text` exactly: a lone "&" would otherwise mark
+// the next letter as the menu's shortcut and disappear.
+QString menuCaption(const QString &text);
+
 // Puts a stored text (line breaks as carriage return + line feed) into a text
 // field, and reads a field's text back in that form.
 void setFieldText(QPlainTextEdit *field, const QString &storedText);

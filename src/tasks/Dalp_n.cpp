@@ -230,7 +230,7 @@ int Dalp_n::taskListCount() const
 
 void Dalp_n::setMoreTasksCaption(const QString &caption)
 {
-    mnu_All_zadachi->setText(caption);
+    mnu_All_zadachi->setText(platform::menuCaption(caption));
 }
 
 } // namespace tasks

@@ -26,7 +26,7 @@ class Layout : public LessonWindowTest
 TEST_F(Layout, TableHoldsTheRowsInGroupOrderWithTheTapesLast)
 {
     lesson::Dalp &w = startWithConfig();
-    EXPECT_EQ(w.TapeRow, 17);
+    EXPECT_EQ(w.phase().TapeRow, 17);
     const std::pair<int, int> groupLast[] = {{1, 1}, {2, 3}, {3, 0}, {4, 0}, {5, 3}, {11, 4}, {12, 0}, {13, 0}, {14, 1}};
     for (const auto &[g, last] : groupLast)
         EXPECT_EQ(w.GroupLast[g], last) << g;
@@ -87,15 +87,15 @@ TEST_F(Layout, EmptyClientAreaLeavesTheControlsWhereTheyAre)
 TEST_F(Layout, TapesStartFromTheLayoutAtTheStartUpSize)
 {
     lesson::Dalp &w = startWithConfig();
-    EXPECT_NEAR(w.RemainBarHeight, 5000, 0.01);
-    EXPECT_NEAR(w.ElapsedBarTop, 5500, 0.01);
-    EXPECT_NEAR(w.ElapsedBarHeight, 15, 0.01);
-    EXPECT_NEAR(w.PointStep, 5000, 0.01);  // full time 1 at start-up
-    EXPECT_NEAR(w.PlanRestLeft, 360, 0.01);
-    EXPECT_NEAR(w.PlanRestWidth, 11000, 0.01);
-    EXPECT_NEAR(w.PlanDoneWidth, 15, 0.01);
-    EXPECT_EQ(w.PointsCounted, 0);
-    EXPECT_EQ(w.PlanStep, 3666);  // 11000 div 3 points
+    EXPECT_NEAR(w.phase().RemainBarHeight, 5000, 0.01);
+    EXPECT_NEAR(w.phase().ElapsedBarTop, 5500, 0.01);
+    EXPECT_NEAR(w.phase().ElapsedBarHeight, 15, 0.01);
+    EXPECT_NEAR(w.phase().PointStep, 5000, 0.01);  // full time 1 at start-up
+    EXPECT_NEAR(w.phase().PlanRestLeft, 360, 0.01);
+    EXPECT_NEAR(w.phase().PlanRestWidth, 11000, 0.01);
+    EXPECT_NEAR(w.phase().PlanDoneWidth, 15, 0.01);
+    EXPECT_EQ(w.phase().PointsCounted, 0);
+    EXPECT_EQ(w.phase().PlanStep, 3666);  // 11000 div 3 points
 }
 
 TEST(Twips, ConvertWithTheScreensLogicalResolution)

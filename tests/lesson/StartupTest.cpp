@@ -298,8 +298,8 @@ TEST_F(LessonStartup, PlanListShowsPointsInCodeOrderWithoutTheirCodesAndSkipsSho
     EXPECT_EQ(w.List_Da[0]->item(2)->text(), QStringLiteral("3. Трета"));
     EXPECT_EQ(w.List_Da[0]->currentRow(), -1);
     // The short item still counts as a plan point.
-    EXPECT_EQ(w.PlanPointCount, 4);
-    EXPECT_EQ(w.PointDone[0], 4);
+    EXPECT_EQ(w.phase().PlanPointCount, 4);
+    EXPECT_EQ(w.phase().PointDone[0], 4);
 }
 
 TEST_F(LessonStartup, TopicPictureOrTheEmptyPicture)
@@ -326,20 +326,20 @@ TEST_F(LessonStartup, ReadingTimesAreRoundedHalfToEven)
     for (int k = 1; k <= 4; ++k)
         reading.setItem(k, QString::fromUtf8(stored[k - 1]));
     lesson::Dalp &w = start();  // no configuration: the stored reading times stay
-    EXPECT_EQ(w.PointTimeLeft[1], 30);
-    EXPECT_EQ(w.PointTimeLeft[2], 31);
-    EXPECT_EQ(w.PointTimeLeft[3], 30);
-    EXPECT_EQ(w.PointTimeLeft[4], 32);
-    EXPECT_EQ(w.PointTimeLeft[0], 0);
+    EXPECT_EQ(w.phase().PointTimeLeft[1], 30);
+    EXPECT_EQ(w.phase().PointTimeLeft[2], 31);
+    EXPECT_EQ(w.phase().PointTimeLeft[3], 30);
+    EXPECT_EQ(w.phase().PointTimeLeft[4], 32);
+    EXPECT_EQ(w.phase().PointTimeLeft[0], 0);
 }
 
 TEST_F(LessonStartup, ReadingTimesComeFromTheConfiguredFactors)
 {
     config.records[4].values[1] = 3;  // point 2: 2000 characters x 3 / 100 + 2 = 62
     lesson::Dalp &w = startWithConfig();
-    EXPECT_EQ(w.PointTimeLeft[1], 12);
-    EXPECT_EQ(w.PointTimeLeft[2], 62);
-    EXPECT_EQ(w.PointTimeLeft[3], 32);
+    EXPECT_EQ(w.phase().PointTimeLeft[1], 12);
+    EXPECT_EQ(w.phase().PointTimeLeft[2], 62);
+    EXPECT_EQ(w.phase().PointTimeLeft[3], 32);
 }
 
 TEST_F(LessonStartup, StepsRunInOrderAndLeaveTheirMarks)
@@ -367,9 +367,9 @@ TEST_F(LessonStartup, StepsRunInOrderAndLeaveTheirMarks)
     EXPECT_EQ(t.Text_Dn[1]->toPlainText(), QStringLiteral("#if\nОбяснение 3"));
     EXPECT_EQ(t.SelectedTerm, 3);
     // Remaining steps.
-    EXPECT_EQ(w.PointTimeTotal, 1);
-    EXPECT_EQ(w.TickCount, 0);
-    EXPECT_EQ(w.PointDone[0], 3);
+    EXPECT_EQ(w.phase().PointTimeTotal, 1);
+    EXPECT_EQ(w.phase().TickCount, 0);
+    EXPECT_EQ(w.phase().PointDone[0], 3);
     EXPECT_EQ(store.sessionRecord().item(2), QStringLiteral("0"));
     EXPECT_TRUE(w.Timer1->isActive());
     EXPECT_EQ(w.Timer1->interval(), 100);
@@ -400,16 +400,18 @@ TEST_F(LessonStartup, ControlsCarryTheirCaptionsAndTooltips)
                                                      "Използвайте бутон \"Фокус\""));
     EXPECT_EQ(w.Text_D[2]->toPlainText(), QStringLiteral("Обор\nотно\n"));
     EXPECT_TRUE(w.Text_D[2]->isHidden());
-    EXPECT_EQ(w.Izhod->text(), QStringLiteral("Изход"));
-    EXPECT_EQ(w.mnu_Sydyrv_plan->text(), QStringLiteral("Информация за урока"));
-    EXPECT_EQ(w.Sydyrv_pla[2]->text(), QStringLiteral("Използвана литература & Internet site"));
-    EXPECT_EQ(w.awtori[3]->text(), QStringLiteral("За програмата"));
+    // What a menu shows is its text without shortcut markers, as Qt strips them
+    // (a lone "&" would vanish and underline the next letter).
+    EXPECT_EQ(w.Izhod->iconText(), QStringLiteral("Изход"));
+    EXPECT_EQ(w.mnu_Sydyrv_plan->iconText(), QStringLiteral("Информация за урока"));
+    EXPECT_EQ(w.Sydyrv_pla[2]->iconText(), QStringLiteral("Използвана литература & Internet site"));
+    EXPECT_EQ(w.awtori[3]->iconText(), QStringLiteral("За програмата"));
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
 
     tasks::Dalp_n &t = tasks();
     EXPECT_EQ(t.windowTitle(), QStringLiteral("Далп - задачи + речник"));
-    EXPECT_EQ(t.mnu_IzhodN->text(), QStringLiteral("Връщане към урока"));
-    EXPECT_EQ(t.mnu_ZapReshen[3]->text(), QStringLiteral("Решение на автора"));
+    EXPECT_EQ(t.mnu_IzhodN->iconText(), QStringLiteral("Връщане към урока"));
+    EXPECT_EQ(t.mnu_ZapReshen[3]->iconText(), QStringLiteral("Решение на автора"));
     EXPECT_EQ(t.Chasownik_Label[0]->toolTip(), QStringLiteral(" Оставащо време "));
     for (int k = 1; k <= 4; ++k)
         EXPECT_TRUE(t.Text_Dn[k]->isReadOnly()) << k;

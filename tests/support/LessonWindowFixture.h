@@ -44,4 +44,10 @@ protected:
         return start();
     }
     tasks::Dalp_n &tasks() { return window->tasksWindow(); }
+    // Lets `seconds` seconds of the lesson window's timer pass, tick by tick.
+    void secondsPass(int seconds)
+    {
+        for (int t = 0; t < 10 * seconds; ++t)
+            window->Timer1_Timer();
+    }
 };

@@ -1,0 +1,68 @@
+#include "SecondaryWindows.h"
+
+#include "Dalp_Gra.h"
+#include "appearance/Dalp_Zad.h"
+
+#include <QEvent>
+
+namespace lesson {
+
+namespace {
+
+constexpr const char *kClosedProperty = "closedByStudent";
+
+} // namespace
+
+// A window that the student has closed is replaced by a new one, which starts
+// from its design state again. Deleting here, outside the window's own
+// handlers, is immediate and safe.
+template<typename Window, typename Create>
+Window &SecondaryWindows::openOrRecreate(QPointer<Window> &window, Create create)
+{
+    if (window && window->property(kClosedProperty).toBool()) {
+        delete window.data();
+        window = nullptr;
+    }
+    if (!window) {
+        window = create();
+        window->installEventFilter(this);
+    }
+    return *window;
+}
+
+bool SecondaryWindows::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close)
+        watched->setProperty(kClosedProperty, true);
+    return QObject::eventFilter(watched, event);
+}
+
+SecondaryWindows::SecondaryWindows(content::Store &store) : m_store(store) {}
+
+SecondaryWindows::~SecondaryWindows()
+{
+    delete m_fullScreen.data();
+    delete m_viewer.data();
+}
+
+appearance::Dalp_Zad &SecondaryWindows::fullScreenText()
+{
+    return openOrRecreate(m_fullScreen, [this] { return new appearance::Dalp_Zad(m_store); });
+}
+
+Dalp_Gra &SecondaryWindows::pictureViewer()
+{
+    return openOrRecreate(m_viewer, [] { return new Dalp_Gra; });
+}
+
+appearance::Dalp_Zad *SecondaryWindows::fullScreenTextIfOpen() const
+{
+    return m_fullScreen.data();
+}
+
+Dalp_Gra *SecondaryWindows::pictureViewerIfOpen() const
+{
+    return m_viewer.data();
+}
+
+} // namespace lesson

@@ -1,0 +1,257 @@
+// Plan navigation, the information and author pages, and the lesson picture
+// with its full-size viewer.
+#include "lesson/Dalp_Gra.h"
+#include "platform/Twips.h"
+#include "support/LessonWindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace {
+
+QImage filled(int width, int height, Qt::GlobalColor colour)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+class PlanNavigation : public LessonWindowTest
+{
+protected:
+    PlanNavigation()
+    {
+        auto &pictures = store.content().list(u"Spi_GR", 3);
+        pictures.setItem(1, QStringLiteral("1"));  // point 1 has picture 1 (40 x 30)
+        pictures.setItem(2, QStringLiteral("0"));  // point 2 has none
+        pictures.setItem(3, QStringLiteral("2.9"));  // whole part: picture 2
+        store.content().setPicture(u"Grafika_G", 2, filled(200, 30, Qt::red));
+        for (int k = 1; k <= 3; ++k)
+            store.content().setText(u"Reklama_Par", k, QStringLiteral("Автори ") + QString::number(k));
+        store.content().setPicture(u"Grafika_W", 2, filled(185, 198, Qt::green));
+    }
+    void selectLine(int row) { window->List_Da[0]->setCurrentRow(row); }
+    QString content() const { return window->Text_D[1]->toPlainText(); }
+    QSize shownPicture() const { return window->Picture_Da[0]->pixmap().size(); }
+    lesson::Dalp_Gra *viewer() const { return window->secondaryWindows().pictureViewerIfOpen(); }
+    bool viewerShown() const { return viewer() && viewer()->isVisible(); }
+    // The viewer's outer size in twips for a picture of `pixels`.
+    QSize viewerSizeFor(QSize pixels) const
+    {
+        const QSizeF t = platform::pixelsToTwips(pixels, window.get());
+        return platform::twipsToPixels(QSizeF(qRound(t.width()) + 100, t.height() + 100), window.get());
+    }
+};
+
+TEST_F(PlanNavigation, SelectingALineShowsThePointsTextAndPicture)
+{
+    lesson::Dalp &w = startWithConfig();
+    selectLine(0);
+    EXPECT_EQ(content(), QString(1000, QLatin1Char('x')));
+    EXPECT_EQ(shownPicture(), QSize(40, 30));
+    EXPECT_EQ(w.PictureNumber, 1);
+    EXPECT_EQ(w.PictureShown, 1);
+    EXPECT_EQ(w.phase().PointTimeLeft[0], 1);
+    EXPECT_EQ(w.phase().PointTimeTotal, 12);
+
+    // A point without picture shows the default (empty) picture; PictureShown
+    // stays, but there is nothing to enlarge any more.
+    selectLine(1);
+    EXPECT_EQ(content(), QString(2000, QLatin1Char('x')));
+    EXPECT_TRUE(w.Picture_Da[0]->pixmap().isNull());
+    EXPECT_EQ(w.PictureNumber, 0);
+    EXPECT_EQ(w.PictureShown, 1);
+    w.Picture_Da_Click();
+    EXPECT_EQ(viewer(), nullptr);
+
+    selectLine(2);
+    EXPECT_EQ(w.PictureNumber, 2);
+    EXPECT_EQ(shownPicture(), QSize(200, 30));
+}
+
+TEST_F(PlanNavigation, WhenTwoEntriesEndWithTheLineTheLastOneWins)
+{
+    store.content().list(u"Plan_Dalp", 0).add(QStringLiteral("004 2. Втора точка"));
+    store.content().setText(u"Podtochki", 4, QStringLiteral("Четвърта"));
+    lesson::Dalp &w = startWithConfig();
+    ASSERT_EQ(w.List_Da[0]->item(1)->text(), QStringLiteral("2. Втора точка"));
+    selectLine(1);
+    EXPECT_EQ(content(), QStringLiteral("Четвърта"));
+    ASSERT_EQ(w.List_Da[0]->item(3)->text(), QStringLiteral("2. Втора точка"));
+    selectLine(2);
+    selectLine(3);  // the second "2. Втора точка" line: the same entry wins
+    EXPECT_EQ(content(), QStringLiteral("Четвърта"));
+    EXPECT_EQ(w.phase().PointTimeLeft[0], 4);
+}
+
+TEST_F(PlanNavigation, ForbiddenMaterialIgnoresASelectionMadeByCode)
+{
+    config.setFlag(10, false);
+    lesson::Dalp &w = startWithConfig();
+    const QSize picture = shownPicture();
+    selectLine(0);
+    EXPECT_EQ(content(), QStringLiteral("Достъпът до учебния материал е забранен!"));
+    EXPECT_EQ(shownPicture(), picture);
+    EXPECT_EQ(w.phase().PointTimeLeft[0], 0);
+    secondsPass(3);
+    EXPECT_EQ(w.phase().PointTimeLeft[1], 12);
+}
+
+TEST_F(PlanNavigation, ARepeatedSelectionOfTheSameLineRestartsNothing)
+{
+    config.setFlag(18, false);  // every real selection would start again from 12 s
+    lesson::Dalp &w = startWithConfig();
+    selectLine(0);
+    secondsPass(3);
+    selectLine(0);
+    EXPECT_EQ(w.phase().PointTimeLeft[1], 9);
+}
+
+TEST_F(PlanNavigation, AReadPointIsShownAgainWithoutACountdown)
+{
+    config.setFlag(17, false);
+    lesson::Dalp &w = startWithConfig();
+    selectLine(0);
+    secondsPass(13);
+    selectLine(1);
+    secondsPass(22);
+    secondsPass(1);
+    ASSERT_TRUE(w.List_Da[0]->isEnabled());
+    selectLine(0);
+    EXPECT_EQ(content(), QString(1000, QLatin1Char('x')));
+    EXPECT_EQ(w.phase().PointTimeTotal, 22);  // point 2's countdown was the last
+    EXPECT_FALSE(w.List_Da[0]->isEnabled());
+    secondsPass(1);  // comes back within a second
+    EXPECT_TRUE(w.List_Da[0]->isEnabled());
+    EXPECT_EQ(w.phase().PointTimeLeft[1], 0);
+}
+
+TEST_F(PlanNavigation, InformationPagesShowTheirPictureOnlyWhenItDiffersFromTheDefault)
+{
+    lesson::Dalp &w = startWithConfig();
+    selectLine(0);
+    w.Sydyrv_pla[4]->trigger();
+    EXPECT_EQ(content(), QStringLiteral("Страница 4"));
+    // Both slots empty: the same picture, so the box keeps point 1's picture.
+    EXPECT_EQ(shownPicture(), QSize(40, 30));
+    EXPECT_EQ(w.PictureNumber, 1);
+    EXPECT_EQ(w.PictureShown, 1);
+
+    store.content().setPicture(u"Grafika_W", 3, filled(60, 60, Qt::yellow));
+    w.Sydyrv_pla_Click(9);
+    EXPECT_EQ(content(), QStringLiteral("Страница 9"));
+    EXPECT_EQ(shownPicture(), QSize(60, 60));
+    EXPECT_EQ(w.PictureNumber, 3);
+    EXPECT_EQ(w.PictureShown, 2);
+    // A countdown in progress goes on while a page is shown.
+    secondsPass(2);
+    EXPECT_EQ(w.phase().PointTimeLeft[1], 10);
+}
+
+TEST_F(PlanNavigation, AuthorPagesAndTheSponsorPicture)
+{
+    lesson::Dalp &w = startWithConfig();
+    selectLine(0);
+    w.awtori[2]->trigger();
+    EXPECT_EQ(content(), QStringLiteral("Автори 2"));
+    EXPECT_EQ(w.PictureShown, 1);
+    w.awtori[1]->trigger();
+    EXPECT_EQ(content(), QStringLiteral("Автори 1"));
+    EXPECT_EQ(w.PictureNumber, 2);
+    EXPECT_EQ(w.PictureShown, 2);
+    EXPECT_EQ(shownPicture(), QSize(185, 198));
+    w.awtori[3]->trigger();
+    EXPECT_EQ(content(), QStringLiteral("Автори 3"));
+    EXPECT_EQ(shownPicture(), QSize(185, 198));
+
+    // The sponsor picture (2775 x 2970 twips at 96 dpi) is larger than the box:
+    // the viewer shows it with a 50-twip margin all round.
+    w.Picture_Da_Click();
+    ASSERT_TRUE(viewerShown());
+    EXPECT_EQ(viewer()->windowTitle(), QStringLiteral("Пълен размер на графиката"));
+    EXPECT_EQ(viewer()->Grafika_G0->pixmap().size(), QSize(185, 198));
+    EXPECT_EQ(viewer()->size(), viewerSizeFor(QSize(185, 198)));
+    if (w.logicalDpiX() == 96 && w.logicalDpiY() == 96)
+        EXPECT_EQ(viewer()->size(), platform::twipsToPixels(QSizeF(2875, 3070), &w));
+}
+
+TEST_F(PlanNavigation, TheViewerOpensOnlyForAPictureTheBoxCutsOff)
+{
+    lesson::Dalp &w = startWithConfig();
+    const QSize box = w.Picture_Da[0]->size();
+    struct Case
+    {
+        QSize picture;
+        bool opens;
+    };
+    const Case cases[] = {
+        {box - QSize(10, 10), false},          // smaller both ways
+        {QSize(box.width() + 40, 20), true},   // wider only
+        {QSize(20, box.height() + 40), true},  // taller only
+    };
+    for (const Case &c : cases) {
+        store.content().setPicture(u"Grafika_G", 3, filled(c.picture.width(), c.picture.height(), Qt::cyan));
+        store.content().list(u"Spi_GR", 3).setItem(1, QStringLiteral("3"));
+        selectLine(-1);
+        selectLine(0);
+        if (viewer())
+            viewer()->close();
+        w.Picture_Da_Click();
+        EXPECT_EQ(viewerShown(), c.opens) << c.picture.width() << "x" << c.picture.height();
+        if (c.opens) {
+            EXPECT_EQ(viewer()->Grafika_G0->pixmap().size(), c.picture);
+            EXPECT_EQ(viewer()->size(), viewerSizeFor(c.picture));
+        }
+    }
+}
+
+TEST_F(PlanNavigation, AClosedViewerComesBackEmptyAndThenShowsThePicture)
+{
+    lesson::Dalp &w = startWithConfig();
+    selectLine(2);  // picture 2, 200 x 30
+    w.Picture_Da_Click();
+    ASSERT_TRUE(viewerShown());
+    viewer()->close();
+    EXPECT_FALSE(viewer()->isVisible());
+    lesson::Dalp_Gra &fresh = w.secondaryWindows().pictureViewer();
+    EXPECT_TRUE(fresh.Grafika_G0->pixmap().isNull());
+    w.Picture_Da_Click();
+    EXPECT_EQ(viewer(), &fresh);
+    EXPECT_TRUE(fresh.isVisible());
+    EXPECT_EQ(fresh.Grafika_G0->pixmap().size(), QSize(200, 30));
+    fresh.close();
+}
+
+TEST_F(PlanNavigation, APictureLargerThanTheScreenIsScrolledAtFullSize)
+{
+    lesson::Dalp &w = startWithConfig();
+    const QSize screen = w.screen()->availableGeometry().size();
+    store.content().setPicture(u"Grafika_G", 2, filled(screen.width() + 500, screen.height() + 300, Qt::blue));
+    selectLine(2);
+    w.Picture_Da_Click();
+    ASSERT_TRUE(viewerShown());
+    EXPECT_LE(viewer()->width(), screen.width());
+    EXPECT_LE(viewer()->height(), screen.height());
+    EXPECT_EQ(viewer()->Grafika_G0->pixmap().size(), screen + QSize(500, 300));
+    viewer()->close();
+}
+
+TEST_F(PlanNavigation, EitherMouseButtonOnThePictureOpensTheViewer)
+{
+    lesson::Dalp &w = startWithConfig();
+    selectLine(2);
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), w.Picture_Da[0]->mapToGlobal(QPointF(5, 5)),
+                          button, button, Qt::NoModifier);
+        QApplication::sendEvent(w.Picture_Da[0], &press);
+        EXPECT_TRUE(viewerShown()) << button;
+        viewer()->close();
+    }
+}
+
+} // namespace
