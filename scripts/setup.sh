@@ -10,7 +10,7 @@ packages=(
     xvfb xauth xdotool imagemagick
 )
 if [ "${1:-}" = "test" ]; then
-    packages+=(libgtest-dev hunspell hunspell-bg)
+    packages+=(libgtest-dev hunspell hunspell-bg xclip libxcb1-dev)
 fi
 
 missing=()

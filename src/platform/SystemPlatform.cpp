@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStorageInfo>
 
@@ -28,10 +29,49 @@ Answer SystemMessageBoxes::show(QWidget *parent, const MessageRequest &request)
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
+namespace {
+
+// Empties one mode of the clipboard. `left` is the empty data this program
+// left there last time.
+void emptyMode(QClipboard &clipboard, QClipboard::Mode mode, QPointer<QMimeData> &left)
+{
+    const bool owned = mode == QClipboard::Selection ? clipboard.ownsSelection() : clipboard.ownsClipboard();
+
+    // This runs on every timer tick. While the empty data left last time is
+    // still the clipboard's, there is nothing to do, and nothing here asks the
+    // X server anything: ownsClipboard() is Qt's own bookkeeping, and Qt
+    // deletes our data (which clears `left`) as soon as this program puts
+    // something else there or another program takes the selection over.
+    if (owned && left)
+        return;
+
+    // Own the mode with no data rather than QClipboard::clear(), which leaves
+    // it with no owner at all: Qt notices when an owned selection is taken
+    // away (the check above relies on that), and some clipboard managers put
+    // their saved copy back into a clipboard nobody owns.
+    auto *data = new QMimeData;
+    clipboard.setMimeData(data, mode);
+
+    // The X server ignores a take-over stamped earlier than the other
+    // program's, which happens when Qt has not yet seen that program's
+    // change; Qt then warns but still counts itself the owner. Only a
+    // take-over the server accepted may be skipped next time, so a refused one
+    // is tried again on the next tick, by when Qt has caught up. One round
+    // trip, only when something changed.
+    left = clipboard.mimeData(mode) == data ? data : nullptr;
+}
+
+} // namespace
+
 void SystemClipboard::clear()
 {
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->clear();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    emptyMode(*clipboard, QClipboard::Clipboard, m_emptyClipboard);
+    // On X11 text is also copied by selecting it and pasted with the middle button.
+    if (clipboard->supportsSelection())
+        emptyMode(*clipboard, QClipboard::Selection, m_emptySelection);
 }
 
 DriveType driveTypeOf(const QString &type, bool removableDevice)

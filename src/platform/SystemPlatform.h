@@ -2,6 +2,10 @@
 
 #include "Platform.h"
 
+#include <QPointer>
+
+class QMimeData;
+
 namespace platform {
 
 class SystemMessageBoxes final : public MessageBoxes
@@ -10,10 +14,18 @@ public:
     Answer show(QWidget *parent, const MessageRequest &request) override;
 };
 
+// Empties the system clipboard and, where the system has one (X11), the
+// primary selection, whichever program put the text there.
 class SystemClipboard final : public Clipboard
 {
 public:
     void clear() override;
+
+private:
+    // The empty data this program last left in each mode; Qt deletes it as
+    // soon as anything replaces it.
+    QPointer<QMimeData> m_emptyClipboard;
+    QPointer<QMimeData> m_emptySelection;
 };
 
 class SystemFileSystem final : public FileSystem
