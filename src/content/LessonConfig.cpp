@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace content {
 
@@ -103,11 +104,12 @@ void LessonConfigReader::ApplyConfigRecord(int w)
         for (int i = 1; i <= m_record.count && i < taskIndex.count(); ++i)
             labels.append(taskIndex.item(i));
         m_targets.fillTaskList(labels);
-        if (m_targets.taskListCount() < taskIndex.count()) {
-            const int more = taskIndex.count() - m_targets.taskListCount() - 1;
-            m_targets.setMoreTasksCaption(QStringLiteral("+ ") + QString::number(more)
-                                          + QStringLiteral(" задачи"));
-        }
+        // "Допълнително" counts the tasks left out of the list: the index's
+        // labels (LoadLessonConfig has already cut them to the tasks the lesson
+        // offers) less those listed. A listed count beyond the index lists
+        // every label and leaves none out.
+        const qsizetype more = std::max<qsizetype>(0, taskCount - labels.size());
+        m_targets.setMoreTasksCaption(QStringLiteral("+ ") + QString::number(more) + QStringLiteral(" задачи"));
         break;
     }
     case 3:

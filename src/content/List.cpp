@@ -1,22 +1,26 @@
 #include "List.h"
 
 #include "Numbers.h"
+#include "TextFile.h"
 
-#include <QCollator>
-#include <QLocale>
+#include <QByteArrayView>
 #include <algorithm>
 
 namespace content {
 
+// The order of the lesson's code page: both texts are case-folded, turned into
+// Windows-1251 bytes (characters the page lacks replaced as when saving, see
+// toWindows1251) and compared byte by byte. So blanks are significant and come
+// before every visible character (a heading that begins with blanks stays
+// first); ASCII punctuation, digits and Latin letters come before the Cyrillic
+// letters, which come last and in Bulgarian alphabetical order, as the page
+// holds them. Digits compare as text: "задача 16" comes before "задача 2".
+// Texts that come out the same (they differ only in case, or in characters with
+// the same replacement) are ordered by their exact text, so that no two
+// different texts are equal.
 bool textLess(const QString &a, const QString &b)
 {
-    static const QCollator collator = [] {
-        QCollator c(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setIgnorePunctuation(false);
-        return c;
-    }();
-    const int order = collator.compare(a, b);
+    const int order = QByteArrayView(toWindows1251(a.toCaseFolded())).compare(toWindows1251(b.toCaseFolded()));
     return order != 0 ? order < 0 : a < b;
 }
 

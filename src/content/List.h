@@ -6,9 +6,10 @@
 
 namespace content {
 
-// Text order of the lists that keep their items sorted: Bulgarian collation,
-// case-insensitive, blanks significant (so a heading that begins with blanks
-// stays first).
+// Text order of the lists that keep their items sorted: the order of the
+// lesson's code page (Windows-1251), case-insensitive, so Latin comes before
+// Cyrillic and Cyrillic is in Bulgarian alphabetical order; blanks count (a
+// heading that begins with blanks stays first) and digits compare as text.
 bool textLess(const QString &a, const QString &b);
 
 // An ordered list of text items numbered from 0. Reading beyond the end gives an

@@ -1,13 +1,40 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace content {
 
-// Writes `text` to `fileName` in Windows-1251, replacing the file as a whole:
-// a failed write leaves any earlier file untouched. Line breaks are written as
-// carriage return + line feed. Returns an empty string on success, otherwise a
-// Bulgarian description of the failure for the user.
-QString writeWindows1251File(const QString &fileName, const QString &text);
+// The text in Windows-1251, the lesson's code page. Each character the page
+// cannot hold is replaced:
+// - a letter by its base letter, when the page holds that: "ѝ" by "и", "Ѝ" by
+//   "И", "é" by "e";
+// - a combining mark (an accent typed after its letter) is dropped: the
+//   character it belongs to has been written already;
+// - anything else by one "?" (an emoji is one character, though two UTF-16 units).
+// Text that only needs composing into a character of the page ("и" followed by
+// a combining breve is "й") is written as that character, which is no
+// replacement. `replaced`, if given, says whether any character was replaced.
+// Line breaks are left as they are.
+QByteArray toWindows1251(const QString &text, bool *replaced = nullptr);
+
+struct WriteResult
+{
+    QString error;                    // for the user, in Bulgarian; empty on success
+    bool charactersReplaced = false;  // see toWindows1251
+};
+
+// Writes `text` to `fileName` in Windows-1251 (see toWindows1251), replacing the
+// file as a whole: a failed write leaves any earlier file untouched. Line breaks
+// are written as carriage return + line feed.
+WriteResult writeWindows1251File(const QString &fileName, const QString &text);
+
+// The sentence for the user after a save that replaced characters; shown once
+// per save. The constant is UTF-8.
+extern const char *const kCharactersReplacedNotice;
+inline QString charactersReplacedNotice()
+{
+    return QString::fromUtf8(kCharactersReplacedNotice);
+}
 
 } // namespace content

@@ -11,7 +11,7 @@ QString sessionReportText(content::Store &store)
     const int tasks = store.content().list(u"Uslowie_L", 0).count();
     for (int k = 1; k <= tasks; ++k) {
         const QString answer = store.answers().item(k);
-        if (answer.size() <= 5)
+        if (answer.toUcs4().size() <= 5)
             continue;
         text += QStringLiteral("Задача  ") + QString::number(k) + QStringLiteral("\r\n") + answer
                 + QStringLiteral("\r\n");
@@ -27,8 +27,8 @@ ReportResult WriteSessionReport(content::Store &store, platform::DriveType drive
     if (type < 1 || type > 2)
         return {};
     const QString name = QString::fromLatin1(store.FeatureFlag(31) >= 1 ? kReportNameScrambled : kReportNamePlain);
-    const QString error = content::writeWindows1251File(name, sessionReportText(store));
-    return {error.isEmpty(), error};
+    const content::WriteResult written = content::writeWindows1251File(name, sessionReportText(store));
+    return {written.error.isEmpty(), written.error, written.charactersReplaced};
 }
 
 } // namespace lesson

@@ -15,13 +15,15 @@ namespace lesson {
 inline constexpr const char *kReportNameScrambled = "DALP_OTCHET_K.TXT";
 inline constexpr const char *kReportNamePlain = "DALP_OTCHET.TXT";
 
-// The report text: a heading, then each task with an answer longer than five characters.
+// The report text: a heading, then each task with an answer longer than five
+// characters (counted as Unicode characters: an emoji is one).
 QString sessionReportText(content::Store &store);
 
 struct ReportResult
 {
     bool written = false;
     QString error;  // for the user, in Bulgarian; empty when nothing went wrong
+    bool charactersReplaced = false;  // the code page could not hold some characters (see content::toWindows1251)
 };
 
 // Writes the session report into the current directory when the configuration

@@ -161,6 +161,44 @@ TEST_F(LessonConfig, ListedCountBeyondTheIndexListsOnlyExistingTasks)
     EXPECT_EQ(store.content().list(u"Uslowie_L", 0).item(0), QStringLiteral("9"));
 }
 
+struct CaptionCase
+{
+    int offered;
+    int listed;
+    int listedLabels;
+    const char *caption;
+};
+
+void PrintTo(const CaptionCase &c, std::ostream *os)
+{
+    *os << c.offered << " offered, " << c.listed << " listed, of 5 labels";
+}
+
+class MoreTasksCaption : public LessonConfig, public ::testing::WithParamInterface<CaptionCase>
+{
+};
+
+TEST_P(MoreTasksCaption, CountsOnlyTheTasksLeftOutOfTheList)
+{
+    config.records[0].count = GetParam().offered;
+    config.records[1].count = GetParam().listed;
+    ASSERT_EQ(load(config.bytes()), ConfigStatus::Loaded);
+    EXPECT_EQ(targets.listed.size(), GetParam().listedLabels);
+    EXPECT_EQ(targets.caption, QString::fromUtf8(GetParam().caption));
+}
+
+// The fixture's index holds 5 task labels.
+INSTANTIATE_TEST_SUITE_P(Counts, MoreTasksCaption,
+                         ::testing::Values(CaptionCase{5, 3, 3, "+ 2 задачи"}, CaptionCase{5, 5, 5, "+ 0 задачи"},
+                                           CaptionCase{5, 0, 0, "+ 5 задачи"}, CaptionCase{5, -3, 0, "+ 5 задачи"},
+                                           CaptionCase{5, 9, 5, "+ 0 задачи"},    // listed beyond the index
+                                           CaptionCase{30, 9, 5, "+ 0 задачи"},   // and offered beyond it
+                                           CaptionCase{30, 2, 2, "+ 3 задачи"},   // offered beyond, listed within
+                                           CaptionCase{3, 1, 1, "+ 2 задачи"},    // fewer offered than labels
+                                           CaptionCase{3, 5, 3, "+ 0 задачи"},    // listed beyond the offered
+                                           CaptionCase{0, 2, 0, "+ 0 задачи"},
+                                           CaptionCase{-4, 2, 0, "+ 0 задачи"}));
+
 TEST_F(LessonConfig, LevelsAreValuesModuloTenAndKeepTheirSign)
 {
     config.records[0].count = 5;

@@ -85,6 +85,92 @@ TEST(List, SortedOrderIsAlphabeticalInBulgarianAndTextualForNumbers)
                                          "Сложност 1 за задача 2", "Условен оператор", "Ябълка"}));
 }
 
+TEST(List, SortedOrderPutsLatinBeforeCyrillic)
+{
+    List list(true);
+    for (const char *t : {"Макрос", "defined", "Блок", "#if", "Директива", "Undef", "ifdef"})
+        list.add(QString::fromUtf8(t));
+    EXPECT_EQ(list.items(), QStringList({"#if", "defined", "ifdef", "Undef", "Блок", "Директива", "Макрос"}));
+}
+
+struct OrderCase
+{
+    QString before;
+    QString after;
+};
+
+void PrintTo(const OrderCase &c, std::ostream *os)
+{
+    *os << '"' << c.before.toStdString() << "\" before \"" << c.after.toStdString() << '"';
+}
+
+class TextOrder : public ::testing::TestWithParam<OrderCase>
+{
+};
+
+TEST_P(TextOrder, PutsTheFirstBeforeTheSecond)
+{
+    EXPECT_TRUE(content::textLess(GetParam().before, GetParam().after));
+    EXPECT_FALSE(content::textLess(GetParam().after, GetParam().before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, TextOrder,
+    ::testing::Values(
+        OrderCase{QStringLiteral("defined"), QStringLiteral("Блок")},             // Latin before Cyrillic
+        OrderCase{QStringLiteral("Zeta"), QStringLiteral("аз")},
+        OrderCase{QStringLiteral("#if"), QStringLiteral("defined")},              // punctuation before letters
+        OrderCase{QStringLiteral("#if"), QStringLiteral("Блок")},
+        OrderCase{QStringLiteral("9"), QStringLiteral("a")},
+        OrderCase{QStringLiteral("abc"), QStringLiteral("ABD")},                  // case-insensitive
+        OrderCase{QStringLiteral("блок"), QStringLiteral("Директива")},
+        OrderCase{QStringLiteral("Шапка"), QStringLiteral("щом")},
+        OrderCase{QStringLiteral("ABC"), QStringLiteral("abc")},                  // equal but for case: exact text
+        OrderCase{QStringLiteral("Блок"), QStringLiteral("блок")},
+        OrderCase{QString(21, QLatin1Char(' ')) + QStringLiteral("Оборотен"), QStringLiteral("!")},  // heading
+        OrderCase{QString(21, QLatin1Char(' ')) + QStringLiteral("Я"), QStringLiteral("001 1. Директива")},
+        OrderCase{QStringLiteral("а б"), QStringLiteral("аб")},                   // blanks count
+        OrderCase{QStringLiteral("Сложност 1 за задача 16"), QStringLiteral("Сложност 1 за задача 2")},
+        OrderCase{QStringLiteral("съм"), QStringLiteral("сьомга")},               // ъ ь ю я
+        OrderCase{QStringLiteral("сьомга"), QStringLiteral("сюжет")},
+        OrderCase{QStringLiteral("щъркел"), QStringLiteral("ъгъл")},
+        OrderCase{QStringLiteral("юг"), QStringLiteral("ябълка")},
+        OrderCase{QStringLiteral("и"), QStringLiteral("ѝ")},                      // ѝ sorts as и, then by text
+        OrderCase{QStringLiteral("Ѝ"), QStringLiteral("й")},
+        OrderCase{QStringLiteral("a😀"), QStringLiteral("aa")},                   // an emoji sorts as "?"
+        OrderCase{QStringLiteral("?"), QStringLiteral("😀")}));
+
+TEST(TextOrder, IsAStrictOrderOfDifferentTexts)
+{
+    const QStringList texts = {QString(),
+                               QStringLiteral(" "),
+                               QString(21, QLatin1Char(' ')) + QStringLiteral("Оборотен"),
+                               QStringLiteral("#if"),
+                               QStringLiteral("?"),
+                               QStringLiteral("😀"),
+                               QStringLiteral("💡"),
+                               QStringLiteral("defined"),
+                               QStringLiteral("Defined"),
+                               QStringLiteral("ёж"),
+                               QStringLiteral("Ёж"),
+                               QStringLiteral("и"),
+                               QStringLiteral("И"),
+                               QStringLiteral("ѝ"),
+                               QStringLiteral("Ѝ"),
+                               QStringLiteral("и\u0300"),
+                               QStringLiteral("ябълка")};
+    for (const QString &a : texts) {
+        EXPECT_FALSE(content::textLess(a, a)) << a.toStdString();
+        for (const QString &b : texts) {
+            if (a != b)
+                EXPECT_NE(content::textLess(a, b), content::textLess(b, a)) << a.toStdString() << " / " << b.toStdString();
+            for (const QString &c : texts)
+                if (content::textLess(a, b) && content::textLess(b, c))
+                    EXPECT_TRUE(content::textLess(a, c)) << a.toStdString() << " < " << b.toStdString() << " < " << c.toStdString();
+        }
+    }
+}
+
 TEST(List, UnsortedListKeepsInsertionOrderAndRemoveIgnoresBadNumbers)
 {
     List list;
