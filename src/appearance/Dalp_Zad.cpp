@@ -41,7 +41,7 @@ Dalp_Zad::Dalp_Zad(content::Store &store, QWidget *parent) : QWidget(parent, Qt:
     List_font->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int size = 10; size < 10 + 2 * kSizeCount; size += 2)
         List_font->addItem(QString::number(size));
-    connect(List_font, &QListWidget::currentRowChanged, this, &Dalp_Zad::List_font_Click);
+    platform::onSelectionChange(List_font, [this] { List_font_Click(); });
     resize(platform::twipsToPixels(QSizeF(kClientWidth, kClientHeight), this));
     Form_Load();
 }
@@ -66,7 +66,7 @@ void Dalp_Zad::setTextSize(double points)
 
 void Dalp_Zad::List_font_Click()
 {
-    const int i = List_font->currentRow();
+    const int i = platform::selectedRow(List_font);
     if (i < 0)
         return;
     const QString entry = List_font->item(i)->text();

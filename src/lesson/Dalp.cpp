@@ -138,12 +138,12 @@ void Dalp::connectHandlers()
 {
     connect(Izhod, &QAction::triggered, this, &Dalp::Izhod_Click);
     connect(mnu_Fokus, &QAction::triggered, this, &Dalp::mnu_Fokus_Click);
+    connect(mnu_Wyprosi, &QAction::triggered, this, &Dalp::mnu_Wyprosi_Click);
     for (qint16 k = 1; k <= 9; ++k)
         connect(Sydyrv_pla[k], &QAction::triggered, this, [this, k] { Sydyrv_pla_Click(k); });
     for (qint16 k = 1; k <= 3; ++k)
         connect(awtori[k], &QAction::triggered, this, [this, k] { awtori_Click(k); });
-    // Runs on every change of the selection, by the student or by code, once per change.
-    connect(List_Da[0], &QListWidget::currentRowChanged, this, &Dalp::List_Da_Click);
+    platform::onSelectionChange(List_Da[0], [this] { List_Da_Click(); });
     centralWidget()->installEventFilter(this);
     Picture_Da[0]->installEventFilter(this);
     connect(Timer1, &QTimer::timeout, this, &Dalp::Timer1_Timer);
@@ -152,13 +152,27 @@ void Dalp::connectHandlers()
 tasks::Dalp_n &Dalp::tasksWindow()
 {
     if (!m_tasks) {
-        m_tasks = std::make_unique<tasks::Dalp_n>(m_store, m_platform);
+        m_tasks = std::make_unique<tasks::Dalp_n>(m_store, m_platform, m_secondary);
         connect(m_tasks.get(), &tasks::Dalp_n::returnToLesson, this, [this] {
             Timer1->start();
             show();
         });
     }
     return *m_tasks;
+}
+
+void Dalp::mnu_Wyprosi_Click()
+{
+    // The timer stops first, so no once-a-second step runs while the lesson is away.
+    Timer1->stop();
+    hide();
+    tasks::Dalp_n &t = tasksWindow();
+    t.Timer_n->start();
+    if (platform::selectedRow(t.List_Dn[1]) < 0 && t.List_Dn[1]->count() > 0) {
+        t.List_Dn[1]->setCurrentRow(0);  // runs the task selection: task 1 is shown
+        m_store.sessionRecord().setItem(2, QString::number(platform::selectedRow(t.List_Dn[1])));
+    }
+    t.show();
 }
 
 int Dalp::FeatureFlag(int k) const

@@ -109,6 +109,8 @@ public:
     // A mouse button pressed on the window background: 1 left, 2 right.
     void Form_MouseDown(int Button);
 
+    // "Задачи/Речник": the lesson pauses and the tasks window takes its place.
+    void mnu_Wyprosi_Click();
     void Izhod_Click();
 
 protected:

@@ -33,7 +33,7 @@ void Dalp::List_Da_Click()
 {
     if (FeatureFlag(10) < 1)
         return;  // the learning material is forbidden
-    const int row = List_Da[0]->currentRow();
+    const int row = platform::selectedRow(List_Da[0]);
     if (row < 0)
         return;
     const int s = row + 1;

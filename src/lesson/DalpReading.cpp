@@ -31,7 +31,7 @@ void Dalp::Timer1_Timer()
 
 void Dalp::PhaseSecond()
 {
-    applyPhaseStep(m_phase.PhaseSecond(List_Da[0]->currentRow()));
+    applyPhaseStep(m_phase.PhaseSecond(platform::selectedRow(List_Da[0])));
 }
 
 void Dalp::applyPhaseStep(const PhaseStep &step)

@@ -2,6 +2,7 @@
 
 #include "Dalp_Gra.h"
 #include "appearance/Dalp_Zad.h"
+#include "tasks/Dalp_Glos.h"
 
 #include <QEvent>
 
@@ -43,6 +44,7 @@ SecondaryWindows::~SecondaryWindows()
 {
     delete m_fullScreen.data();
     delete m_viewer.data();
+    delete m_typeAndLevel.data();
 }
 
 appearance::Dalp_Zad &SecondaryWindows::fullScreenText()
@@ -53,6 +55,16 @@ appearance::Dalp_Zad &SecondaryWindows::fullScreenText()
 Dalp_Gra &SecondaryWindows::pictureViewer()
 {
     return openOrRecreate(m_viewer, [] { return new Dalp_Gra; });
+}
+
+tasks::Dalp_Glos &SecondaryWindows::typeAndLevel()
+{
+    return openOrRecreate(m_typeAndLevel, [this] { return new tasks::Dalp_Glos(m_store); });
+}
+
+tasks::Dalp_Glos *SecondaryWindows::typeAndLevelIfOpen() const
+{
+    return m_typeAndLevel.data();
 }
 
 appearance::Dalp_Zad *SecondaryWindows::fullScreenTextIfOpen() const

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <memory>
 
 namespace platform {
 
@@ -124,6 +125,28 @@ QString menuCaption(const QString &text)
 {
     QString caption = text;
     return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+int selectedRow(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
+
+void onSelectionChange(QListWidget *list, std::function<void()> handler)
+{
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto handled = std::make_shared<int>(-1);
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list, handled, handler = std::move(handler)] {
+        const int row = selectedRow(list);
+        if (row == *handled)
+            return;
+        // Recorded first: the handler may itself change the selection, and
+        // that change must run the handler once more, not be swallowed.
+        *handled = row;
+        if (row >= 0)
+            handler();
+    });
 }
 
 void setFieldText(QPlainTextEdit *field, const QString &storedText)

@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <span>
 
 class QAction;
+class QListWidget;
 class QMenuBar;
 class QPlainTextEdit;
 class QWidget;
@@ -68,6 +70,16 @@ QString menuCaption(const QString &text);
 // field, and reads a field's text back in that form.
 void setFieldText(QPlainTextEdit *field, const QString &storedText);
 QString fieldText(const QPlainTextEdit *field);
+
+// The row of a list's selected item, -1 when none is selected.
+int selectedRow(const QListWidget *list);
+
+// Calls `handler` once for every change of the list's selection to a row,
+// whether the student or code made it. Only the selection counts: Qt also
+// moves a list's current row without selecting it (when the list gets the
+// focus by the keyboard), and that is no choice. A cleared selection calls
+// nothing; selecting a row after it is a change again.
+void onSelectionChange(QListWidget *list, std::function<void()> handler);
 
 template<typename T, size_t N>
 void bindGroup(const Controls &controls, const char *name, T *(&members)[N])

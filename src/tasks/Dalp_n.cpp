@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -75,8 +76,9 @@ void addSorted(QListWidget *list, const QString &text)
 
 } // namespace
 
-Dalp_n::Dalp_n(content::Store &store, platform::Platform platform, QWidget *parent)
-    : QMainWindow(parent), m_store(store), m_platform(platform)
+Dalp_n::Dalp_n(content::Store &store, platform::Platform platform, lesson::SecondaryWindows &windows,
+               QWidget *parent)
+    : QMainWindow(parent), m_store(store), m_platform(platform), m_windows(windows)
 {
     setObjectName(QStringLiteral("Dalp_n"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -90,6 +92,7 @@ Dalp_n::Dalp_n(content::Store &store, platform::Platform platform, QWidget *pare
     Timer_n = new QTimer(this);
     Timer_n->setObjectName(QStringLiteral("Timer_n"));
     Timer_n->setInterval(100);
+    connectHandlers();
     platform::openMaximized(this);
     Form_Load();
 }
@@ -109,7 +112,6 @@ void Dalp_n::createControls()
         appearance::setTextColourNumber(field, appearance::kSystemWindowText);
         field->installEventFilter(this);
     }
-    connect(List_Dn[0], &QListWidget::currentRowChanged, this, [this] { List_Dn_Click(0); });
 }
 
 void Dalp_n::createMenus()
@@ -122,7 +124,30 @@ void Dalp_n::createMenus()
     zap_resheshenie = m.value(QStringLiteral("zap_resheshenie"));
     for (int k = 1; k <= 3; ++k)
         mnu_ZapReshen[k] = m.value(platform::controlName("mnu_ZapReshen", k));
+}
+
+void Dalp_n::connectHandlers()
+{
+    platform::onSelectionChange(List_Dn[0], [this] { List_Dn_Click(0); });
+    platform::onSelectionChange(List_Dn[1], [this] { List_Dn_Click(1); });
+    connect(Timer_n, &QTimer::timeout, this, &Dalp_n::Timer_n_Timer);
     connect(mnu_IzhodN, &QAction::triggered, this, &Dalp_n::mnu_IzhodN_Click);
+    connect(mnu_Tip_Wid, &QAction::triggered, this, &Dalp_n::mnu_Tip_Wid_Click);
+    connect(mnu_Pylen_Ekran, &QAction::triggered, this, &Dalp_n::mnu_Pylen_Ekran_Click);
+    connect(mnu_All_zadachi, &QAction::triggered, this, &Dalp_n::mnu_All_zadachi_Click);
+    for (qint16 k = 1; k <= 3; ++k)
+        connect(mnu_ZapReshen[k], &QAction::triggered, this, [this, k] { mnu_ZapReshen_Click(k); });
+    Picture_Dn[0]->installEventFilter(this);
+}
+
+int Dalp_n::selectedTask() const
+{
+    return platform::selectedRow(List_Dn[1]) + 1;
+}
+
+void Dalp_n::selectTaskPosition(int position)
+{
+    List_Dn[1]->setCurrentRow(position);
 }
 
 int Dalp_n::FeatureFlag(int k) const
@@ -132,9 +157,9 @@ int Dalp_n::FeatureFlag(int k) const
 
 void Dalp_n::Form_Load()
 {
-    if (List_Dn[1]->currentRow() < 1) {
+    if (platform::selectedRow(List_Dn[1]) < 1) {
         ShownTask = 1;
-        TaskTimeLeft = 10;
+        m_clock.TaskTimeLeft = 10;
         Text_Dn[0]->setReadOnly(false);
     }
     Text_Dn_GotFocus(2);
@@ -142,13 +167,13 @@ void Dalp_n::Form_Load()
 
 void Dalp_n::mnu_IzhodN_Click()
 {
-    const int p = List_Dn[1]->currentRow();
+    const int p = platform::selectedRow(List_Dn[1]);
     if (p >= 0)
         m_store.answers().setItem(p + 1, platform::fieldText(Text_Dn[0]));
     m_store.sessionRecord().setItem(2, QString::number(p));
     Timer_n->stop();
     emit returnToLesson();
-    m_store.sessionRecord().setItem(3, content::decimalText(TaskTimeLeft));
+    m_store.sessionRecord().setItem(3, content::decimalText(m_clock.TaskTimeLeft));
     hide();
 }
 
@@ -169,9 +194,13 @@ void Dalp_n::FillTermList()
 
 void Dalp_n::List_Dn_Click(int index)
 {
+    if (index == 1) {
+        taskSelected();
+        return;
+    }
     if (index != 0)
         return;
-    const int row = List_Dn[0]->currentRow();
+    const int row = platform::selectedRow(List_Dn[0]);
     if (row < 0)
         return;
     m_store.sessionRecord().setItem(1, QString::number(row));
@@ -187,17 +216,6 @@ void Dalp_n::List_Dn_Click(int index)
     ShowIllustration(SelectedTerm);
 }
 
-void Dalp_n::ShowIllustration(int k)
-{
-    const int source = std::clamp(IllustrationSource, 0, 2);
-    const double p = m_store.content().list(u"Spi_GR", source).number(k);
-    const QImage &picture = content::lessonPicture(m_store.content(), int(std::floor(p)));
-    if (picture.isNull())
-        Picture_Dn[0]->clear();
-    else
-        Picture_Dn[0]->setPixmap(QPixmap::fromImage(picture));
-}
-
 void Dalp_n::Text_Dn_GotFocus(int index)
 {
     const auto normal = qint32(m_store.appearance().number(7));
@@ -209,6 +227,11 @@ void Dalp_n::Text_Dn_GotFocus(int index)
 
 bool Dalp_n::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Picture_Dn[0] && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        Picture_Dn_Click();
+        return true;
+    }
     if (event->type() == QEvent::FocusIn) {
         for (int k = 0; k <= 5; ++k)
             if (watched == Text_Dn[k])

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TaskClock.h"
 #include "content/LessonConfig.h"
 #include "platform/Platform.h"
 
@@ -14,12 +15,15 @@ class QTimer;
 namespace content {
 class Store;
 }
+namespace lesson {
+class SecondaryWindows;
+}
 
 namespace tasks {
 
 // The tasks and dictionary window: terms with their definitions and the
-// numbered tasks. Created hidden during the lesson window's start-up and kept
-// for the whole session.
+// numbered tasks with their countdown, hint and author's solution. Created
+// hidden during the lesson window's start-up and kept for the whole session.
 class Dalp_n : public QMainWindow, public content::ConfigTargets
 {
     Q_OBJECT
@@ -29,7 +33,8 @@ public:
     // Background of the text field that has the focus: RGB(125, 110, 105).
     static constexpr qint32 kFocusColour = 6909565;
 
-    Dalp_n(content::Store &store, platform::Platform platform, QWidget *parent = nullptr);
+    Dalp_n(content::Store &store, platform::Platform platform, lesson::SecondaryWindows &windows,
+           QWidget *parent = nullptr);
     ~Dalp_n() override;
 
     // Controls.
@@ -49,24 +54,56 @@ public:
 
     // Window state.
     qint16 ShownTask = 1;
-    double TaskTimeLeft = 10;
-    double HintThreshold = 0;
     int IllustrationSource = 0;
     quint8 SelectedTerm = 0;
     quint8 LastFocusField = 2;
     double ZoomPicture = 0;
     QString SaveFileName;
+    // The countdown of the shown task and its hint threshold.
+    TaskClock &clock() { return m_clock; }
 
+    // Start-up, terms, focus and the way back (Dalp_n.cpp).
     void Form_Load();
     // "Връщане към урока": keeps the answer, pauses the countdown and hands
     // over to the lesson window.
     void mnu_IzhodN_Click();
     // Adds the dictionary's terms to the term list, which keeps them sorted.
     void FillTermList();
+    // Selection of a term (0) or a task (1), by the student or by code.
     void List_Dn_Click(int index);
     void Text_Dn_GotFocus(int index);
-    void ShowIllustration(int k);
     int FeatureFlag(int k) const;
+    // The selected task: the task list's selected position + 1 (0: none).
+    int selectedTask() const;
+
+    // Task work (DalpnTasks.cpp).
+    qint16 ConfirmTaskChange();
+    void ShowTask();
+    void SetTaskTiming(quint8 which);
+    void Timer_n_Timer();
+    void EndTaskTime();
+    void ShowHint();
+    void ShowAuthorSolution();
+    QString Greska_Otgowor2(quint8 Ot_kyde);
+    // A stored task line as it is shown: unscrambled when the lesson's task
+    // texts are stored scrambled (feature flag 31).
+    QString Fn_Decrypt(const QString &Tekst_za_dekodirane) const;
+
+    // Saving (DalpnSaving.cpp).
+    void mnu_ZapReshen_Click(qint16 index);
+    void MakeSaveFileName();
+    // Writes the task's file; false when it could not be written (the student
+    // has been told why).
+    bool WriteTaskFile(int what);
+
+    // The type and difficulty window and further tasks (DalpnLevels.cpp).
+    void mnu_Tip_Wid_Click();
+    void mnu_All_zadachi_Click();
+
+    // Illustrations and full-screen text (DalpnIllustrations.cpp).
+    void ShowIllustration(int k);
+    void Picture_Dn_Click();
+    void mnu_Pylen_Ekran_Click();
 
     // Whether the level and solution-type lists of the type and difficulty
     // window may be used; kept here so a re-created window gets them again.
@@ -91,9 +128,20 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void connectHandlers();
+    void selectTaskPosition(int position);
+    // The task list's selection behaviour.
+    void taskSelected();
+    void showMessage(const QString &text, platform::Icon icon);
+    // The lines `from` .. `to` of task n's list, each after a line break.
+    QString taskLines(int n, int from, int to) const;
 
     content::Store &m_store;
     platform::Platform m_platform;
+    lesson::SecondaryWindows &m_windows;
+    TaskClock m_clock{m_store};
+    // Whether the task picture shows a lesson picture (not the empty one).
+    bool m_illustrationShown = false;
     bool m_levelListEnabled = true;
     bool m_typeListEnabled = true;
 };

@@ -15,6 +15,7 @@
 
 #include "content/LessonContent.h"
 #include "content/LessonPackage.h"
+#include "tasks/Scrambler.h"
 
 #include <gtest/gtest.h>
 
@@ -532,6 +533,34 @@ QStringList checkLineLists(const LessonContent &c)
     return problems;
 }
 
+// The player writes the lesson's texts into the student's files in
+// Windows-1251, and a lesson with scrambled tasks stores them in it: every text
+// and list item must hold only characters that Windows-1251 has.
+QStringList checkWindows1251(const LessonContent &c)
+{
+    QStringList problems;
+    const auto check = [&problems](const QString &where, const QString &text) {
+        const QString character = tasks::firstCharacterOutsideWindows1251(text);
+        if (!character.isEmpty())
+            problems.append(QStringLiteral("%1: '%2' cannot be written in Windows-1251").arg(where, character));
+    };
+    for (const GroupShape &g : content::lessonShape()) {
+        const QString name = QString::fromLatin1(g.name);
+        for (int index = g.first; index <= g.last; ++index) {
+            if (g.kind == ItemKind::List) {
+                const List &list = c.list(name, index);
+                for (int k = 0; k < list.count(); ++k)
+                    check(itemOf(g.name, index, k), list.item(k));
+            } else if (g.kind == ItemKind::Text) {
+                const QStringList lines = c.text(name, index).split(QStringLiteral("\r\n"));
+                for (int line = 0; line < lines.size(); ++line)
+                    check(QStringLiteral("%1 line %2").arg(fileOf(g.name, index)).arg(line + 1), lines[line]);
+            }
+        }
+    }
+    return problems;
+}
+
 struct Rule
 {
     const char *name;
@@ -556,6 +585,7 @@ const Rule kRules[] = {
     {"Tasks", checkTasks},
     {"TimingLists", checkTimingLists},
     {"LineLists", checkLineLists},
+    {"Windows1251", checkWindows1251},
 };
 
 // Every problem of the lesson content, rule by rule.
@@ -759,6 +789,15 @@ const BrokenLessonCase kBrokenLessons[] = {
      {QStringLiteral("Dalp_Dis/Plan_Dalp.0.list item 2: code 001 is already used by item 1"),
       QStringLiteral("Dalp_Gra/Spi_GR.0.list: 35 items, must be 36 (heading included)"),
       QStringLiteral("Dalp_Glos/Wremena.4.list item 2: '5' is not a level digit 1-4")}},
+    {"CharactersOutsideWindows1251",
+     [](LessonFiles &f) {
+         f.texts["Dalp_Dis/Dopyln_M.4.txt"] = QStringLiteral("Страница 4 \U0001F600");
+         f.texts["Dalp_Glos/Glos.3.txt"] = QStringLiteral("Термин 3\nПлощ x² – „квадрат“");
+         f.lists["Dalp_Zad/Uslowie_L.2.list"][3] = QStringLiteral("Пример: a ≠ 1");
+     },
+     {QStringLiteral("Dalp_Dis/Dopyln_M.4.txt line 1: '\U0001F600' cannot be written in Windows-1251"),
+      QStringLiteral("Dalp_Glos/Glos.3.txt line 2: '²' cannot be written in Windows-1251"),
+      QStringLiteral("Dalp_Zad/Uslowie_L.2.list item 3: '≠' cannot be written in Windows-1251")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lessons, SmallLesson, ::testing::ValuesIn(kBrokenLessons),

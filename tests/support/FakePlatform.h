@@ -4,6 +4,8 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
 
 // Platform services for tests: message boxes answered from a queue and
@@ -12,11 +14,16 @@
 struct FakeMessages final : platform::MessageBoxes
 {
     std::vector<platform::MessageRequest> shown;
-    std::deque<platform::Answer> answers;  // next answers; when empty, the preselected button
+    std::deque<platform::Answer> answers;  // next answers; when empty, `otherwise`
+    std::optional<platform::Answer> otherwise;  // none: the preselected button
+    // Runs while a box is open, before it is answered: what a student could see then.
+    std::function<void(const platform::MessageRequest &)> whileOpen;
 
     platform::Answer show(QWidget *, const platform::MessageRequest &request) override
     {
         shown.push_back(request);
+        if (whileOpen)
+            whileOpen(request);
         if (!answers.empty()) {
             const platform::Answer a = answers.front();
             answers.pop_front();
@@ -24,6 +31,8 @@ struct FakeMessages final : platform::MessageBoxes
         }
         if (request.buttons == platform::Buttons::Ok)
             return platform::Answer::Ok;
+        if (otherwise)
+            return *otherwise;
         return request.noIsDefault ? platform::Answer::No : platform::Answer::Yes;
     }
     QStringList texts() const

@@ -13,6 +13,30 @@ class TasksWindow : public LessonWindowTest
 {
 };
 
+TEST_F(TasksWindow, QuestionsHaveTheirTextsTitleAndNoPreselected)
+{
+    startWithConfig();
+    tasks::Dalp_n &t = tasks();
+    const std::pair<quint8, const char *> questions[] = {
+        {2, "Да премина ли към друга задача?"},
+        {3, "Задачата е с повишена трудност! \nСмятате ли, че ще се справите?"},
+    };
+    for (const auto &[code, text] : questions) {
+        fake.messages.answers.push_back(platform::Answer::Yes);
+        EXPECT_EQ(t.Greska_Otgowor2(code), QStringLiteral("Yes"));
+        EXPECT_EQ(t.Greska_Otgowor2(code), QStringLiteral("No"));  // Enter takes the preselected No
+        const platform::MessageRequest &asked = fake.messages.shown.back();
+        EXPECT_EQ(asked.text, QString::fromUtf8(text));
+        EXPECT_EQ(asked.title, QStringLiteral("Електронен урок"));
+        EXPECT_EQ(asked.buttons, platform::Buttons::YesNo);
+        EXPECT_TRUE(asked.noIsDefault);
+        EXPECT_EQ(asked.icon, platform::Icon::None);
+    }
+    const size_t asked = fake.messages.shown.size();
+    EXPECT_EQ(t.Greska_Otgowor2(7), QStringLiteral("No"));
+    EXPECT_EQ(fake.messages.shown.size(), asked);
+}
+
 TEST_F(TasksWindow, SelectingATermShowsItsDefinitionFoundByText)
 {
     startWithConfig();
@@ -74,9 +98,10 @@ TEST_F(TasksWindow, ReturningToTheLessonKeepsTheAnswerAndRestartsTheLessonTimer)
     tasks::Dalp_n &t = tasks();
     w.Timer1->stop();
     t.Timer_n->start();
+    fake.messages.answers.push_back(platform::Answer::Yes);  // "Да премина ли към друга задача?"
     t.List_Dn[1]->setCurrentRow(2);
     t.Text_Dn[0]->setPlainText(QStringLiteral("моят отговор\nна два реда"));
-    t.TaskTimeLeft = 12.5;
+    t.clock().TaskTimeLeft = 12.5;
     t.mnu_IzhodN->trigger();
     EXPECT_EQ(store.answers().item(3), QStringLiteral("моят отговор\r\nна два реда"));
     EXPECT_EQ(store.sessionRecord().item(2), QStringLiteral("2"));
