@@ -352,13 +352,7 @@ platform::DriveType Dalp::CurrentDriveType()
 
 QString Dalp::Greska_Otgowor1(quint8 Ot_kyde)
 {
-    const auto request = lessonMessage(Ot_kyde);
-    if (!request)
-        return QStringLiteral("No");
-    // Start-up messages come before the window is shown; they stand on their own.
-    QWidget *parent = isVisible() ? this : nullptr;
-    return m_platform.messages.show(parent, *request) == platform::Answer::Yes ? QStringLiteral("Yes")
-                                                                                 : QStringLiteral("No");
+    return askWord(m_platform.messages, this, lessonMessage(Ot_kyde));
 }
 
 void Dalp::Izhod_Click()

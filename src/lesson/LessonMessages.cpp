@@ -1,5 +1,7 @@
 #include "LessonMessages.h"
 
+#include <QWidget>
+
 namespace lesson {
 
 std::optional<platform::MessageRequest> lessonMessage(quint8 code)
@@ -28,6 +30,15 @@ std::optional<platform::MessageRequest> lessonMessage(quint8 code)
     default:
         return std::nullopt;
     }
+}
+
+QString askWord(platform::MessageBoxes &boxes, QWidget *window,
+                const std::optional<platform::MessageRequest> &request)
+{
+    if (!request)
+        return QStringLiteral("No");
+    QWidget *parent = window && window->isVisible() ? window : nullptr;
+    return boxes.show(parent, *request) == platform::Answer::Yes ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
 } // namespace lesson

@@ -4,6 +4,7 @@
 
 #include "Scrambler.h"
 #include "TaskMessages.h"
+#include "lesson/LessonMessages.h"
 #include "content/Store.h"
 #include "platform/ControlTable.h"
 
@@ -45,12 +46,7 @@ private:
 
 QString Dalp_n::Greska_Otgowor2(quint8 Ot_kyde)
 {
-    const auto request = taskMessage(Ot_kyde);
-    if (!request)
-        return QStringLiteral("No");
-    QWidget *parent = isVisible() ? this : nullptr;
-    return m_platform.messages.show(parent, *request) == platform::Answer::Yes ? QStringLiteral("Yes")
-                                                                                 : QStringLiteral("No");
+    return lesson::askWord(m_platform.messages, this, taskMessage(Ot_kyde));
 }
 
 QString Dalp_n::Fn_Decrypt(const QString &Tekst_za_dekodirane) const
