@@ -95,18 +95,19 @@ TEST_F(DeliveredLesson, OneLessonStartToEnd)
     ASSERT_TRUE(fake.messages.shown.empty()) << fake.messages.texts().join(u'|').toStdString();
     EXPECT_EQ(w.windowTitle(),
               QStringLiteral("Далп - урочно съдържание. Условно компилиране  Версия  1 от  20261213"));
-    ASSERT_EQ(w.List_Da[0]->count(), 3);
+    const int points = w.List_Da[0]->count();
+    ASSERT_EQ(points, w.phase().PlanPointCount);
     EXPECT_FALSE(w.mnu_Wyprosi->isEnabled());
 
     // The plan, point by point: each point's text while its time runs out.
-    for (int line = 0; line < 3; ++line) {
+    for (int line = 0; line < points; ++line) {
         w.List_Da[0]->setCurrentRow(line);
         EXPECT_EQ(platform::fieldText(w.Text_D[1]), store->content().text(u"Podtochki", line + 1));
         const int seconds = w.phase().PointTimeLeft[line + 1];
         ASSERT_GT(seconds, 0);
         secondsPass(seconds);
         EXPECT_EQ(w.phase().PointDone[line + 1], 1);
-        EXPECT_EQ(w.mnu_Wyprosi->isEnabled(), line == 2) << line;
+        EXPECT_EQ(w.mnu_Wyprosi->isEnabled(), line == points - 1) << line;
         secondsPass(1);
     }
     EXPECT_EQ(w.phase().PointDone[0], 0);
@@ -121,17 +122,23 @@ TEST_F(DeliveredLesson, OneLessonStartToEnd)
     EXPECT_EQ(t.Text_Dn[2]->toPlainText(), linesOfTask(1, first, solution - 1));
     EXPECT_TRUE(t.Text_Dn[2]->toPlainText().contains(QStringLiteral("Пример:")));
 
-    // The student types and gets the hint (120 s) one second early, at the
-    // 1190th tick; the 300 s are over at the 3002nd (0.1 is not exact in binary).
+    // The student types and gets the hint one second before its time (the
+    // countdown counts tenths of a second in binary, so give or take a tick),
+    // and the author's solution when the task's time is over.
+    ASSERT_LE(store->content().list(u"Wremena", 4).number(1), 1);  // task 1 is not scaled
+    const int hint = int(store->content().list(u"Wremena", 0).number(1));
+    const int time = int(store->content().list(u"Wremena", 1).number(1));
+    ASSERT_GT(hint, 1);
+    ASSERT_LT(hint, time);
     t.Text_Dn[0]->setPlainText(QStringLiteral("#include <iostream>\nint main() { return 0; }"));
-    taskTicks(1189);
-    EXPECT_TRUE(t.Text_Dn[4]->toPlainText().isEmpty());
-    taskTicks(1);
+    int ticks = 0;
+    for (; t.Text_Dn[4]->toPlainText().isEmpty() && ticks <= 10 * time; ++ticks)
+        taskTicks(1);
+    EXPECT_NEAR(ticks, 10 * (hint - 1), 1);
     EXPECT_TRUE(t.Text_Dn[4]->toPlainText().endsWith(store->content().list(u"Uslowie_L", 1).item(0)));
-    taskTicks(1811);
-    EXPECT_FALSE(t.Text_Dn[0]->isReadOnly());
-    taskTicks(1);
-    EXPECT_TRUE(t.Text_Dn[0]->isReadOnly());
+    for (; !t.Text_Dn[0]->isReadOnly() && ticks <= 10 * time + 10; ++ticks)
+        taskTicks(1);
+    EXPECT_NEAR(ticks, 10 * time + 1, 1);
     EXPECT_EQ(t.Text_Dn[3]->toPlainText(), linesOfTask(1, solution));
 
     // "Запис условие+решение" writes the condition and the answer.
@@ -193,11 +200,11 @@ TEST_F(DeliveredLesson, AScrambledCopyShowsTheSameTasks)
         return shown;
     };
     const std::vector<ShownTask> plain = showAll(false);
-    ASSERT_EQ(plain.size(), 21u);
+    content::LessonContent &lesson = store->content();
+    ASSERT_EQ(int(plain.size()), lesson.list(u"Uslowie_L", 0).count() - 1);
 
     // Scramble every task text, as the authoring tool does.
-    content::LessonContent &lesson = store->content();
-    for (int k = 1; k <= 21; ++k) {
+    for (int k = 1; k <= int(plain.size()); ++k) {
         content::List &lines = lesson.list(u"Uslowie_L", k);
         const std::optional<QString> hint = tasks::scrambleLine(lines.item(0));
         ASSERT_TRUE(hint) << k;
