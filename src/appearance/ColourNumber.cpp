@@ -38,6 +38,12 @@ bool paintsBase(const QWidget *widget)
 
 } // namespace
 
+QString colourCodeText(qint32 number)
+{
+    return QStringLiteral("Цвят в 10/16-тичен код =") + QString::number(number) + QStringLiteral(" /H")
+           + QString::number(quint32(number), 16).toUpper();
+}
+
 QColor colourOf(qint32 number)
 {
     if (isSystemColour(number))

@@ -21,6 +21,22 @@ constexpr bool isSystemColour(qint32 number)
     return number < 0;
 }
 
+// The red, green and blue parts of a colour number: its three low bytes (the
+// top byte, which marks a system colour, is ignored).
+struct ColourParts
+{
+    int red = 0, green = 0, blue = 0;
+};
+constexpr ColourParts colourParts(qint32 number)
+{
+    const auto n = quint32(number);
+    return {int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF)};
+}
+
+// "Цвят в 10/16-тичен код =" with the number in decimal, " /H" and the number
+// in upper-case hexadecimal (a negative number as its 32-bit two's complement).
+QString colourCodeText(qint32 number);
+
 // The colour a number stands for; system colours come from the application palette.
 QColor colourOf(qint32 number);
 

@@ -139,6 +139,8 @@ void Dalp::connectHandlers()
     connect(Izhod, &QAction::triggered, this, &Dalp::Izhod_Click);
     connect(mnu_Fokus, &QAction::triggered, this, &Dalp::mnu_Fokus_Click);
     connect(mnu_Wyprosi, &QAction::triggered, this, &Dalp::mnu_Wyprosi_Click);
+    connect(mnu_Cwqt, &QAction::triggered, this, &Dalp::mnu_Cwqt_Click);
+    m_secondary.setAppearanceTargets([this] { return appearanceTargets(); });
     for (qint16 k = 1; k <= 9; ++k)
         connect(Sydyrv_pla[k], &QAction::triggered, this, [this, k] { Sydyrv_pla_Click(k); });
     for (qint16 k = 1; k <= 3; ++k)
@@ -159,20 +161,6 @@ tasks::Dalp_n &Dalp::tasksWindow()
         });
     }
     return *m_tasks;
-}
-
-void Dalp::mnu_Wyprosi_Click()
-{
-    // The timer stops first, so no once-a-second step runs while the lesson is away.
-    Timer1->stop();
-    hide();
-    tasks::Dalp_n &t = tasksWindow();
-    t.Timer_n->start();
-    if (platform::selectedRow(t.List_Dn[1]) < 0 && t.List_Dn[1]->count() > 0) {
-        t.List_Dn[1]->setCurrentRow(0);  // runs the task selection: task 1 is shown
-        m_store.sessionRecord().setItem(2, QString::number(platform::selectedRow(t.List_Dn[1])));
-    }
-    t.show();
 }
 
 int Dalp::FeatureFlag(int k) const

@@ -111,6 +111,12 @@ public:
 
     // "Задачи/Речник": the lesson pauses and the tasks window takes its place.
     void mnu_Wyprosi_Click();
+    // "Цвят/шрифт": the lesson window's look goes into the appearance list and
+    // the colour window opens beside the lesson.
+    void mnu_Cwqt_Click();
+    void FillAppearanceList();
+    // The controls of every window that take the look chosen in the colour window.
+    appearance::AppearanceTargets appearanceTargets();
     void Izhod_Click();
 
 protected:

@@ -1,6 +1,7 @@
 #include "SecondaryWindows.h"
 
 #include "Dalp_Gra.h"
+#include "appearance/Cwiat.h"
 #include "appearance/Dalp_Zad.h"
 #include "tasks/Dalp_Glos.h"
 
@@ -45,6 +46,7 @@ SecondaryWindows::~SecondaryWindows()
     delete m_fullScreen.data();
     delete m_viewer.data();
     delete m_typeAndLevel.data();
+    delete m_colour.data();
 }
 
 appearance::Dalp_Zad &SecondaryWindows::fullScreenText()
@@ -60,6 +62,16 @@ Dalp_Gra &SecondaryWindows::pictureViewer()
 tasks::Dalp_Glos &SecondaryWindows::typeAndLevel()
 {
     return openOrRecreate(m_typeAndLevel, [this] { return new tasks::Dalp_Glos(m_store); });
+}
+
+appearance::Cwiat &SecondaryWindows::colourWindow()
+{
+    return openOrRecreate(m_colour, [this] { return new appearance::Cwiat(m_store, m_appearanceTargets); });
+}
+
+appearance::Cwiat *SecondaryWindows::colourWindowIfOpen() const
+{
+    return m_colour.data();
 }
 
 tasks::Dalp_Glos *SecondaryWindows::typeAndLevelIfOpen() const

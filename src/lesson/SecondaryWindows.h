@@ -1,12 +1,16 @@
 #pragma once
 
+#include "appearance/ApplyAppearance.h"
+
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 namespace content {
 class Store;
 }
 namespace appearance {
+class Cwiat;
 class Dalp_Zad;
 }
 namespace tasks {
@@ -18,8 +22,8 @@ namespace lesson {
 class Dalp_Gra;
 
 // The small windows that the main windows open beside themselves: the
-// full-screen text window, the picture viewer and the type and difficulty
-// window. Each is created on first use
+// full-screen text window, the picture viewer, the type and difficulty window
+// and the colour and font window. Each is created on first use
 // and again on the next use after the student closed it; whatever must outlive
 // a closed window is kept in the store.
 class SecondaryWindows : public QObject
@@ -31,11 +35,19 @@ public:
     appearance::Dalp_Zad &fullScreenText();
     Dalp_Gra &pictureViewer();
     tasks::Dalp_Glos &typeAndLevel();
+    // The colour and font window; a new one reads the appearance list as it is.
+    appearance::Cwiat &colourWindow();
+    // The controls that the colour window's "Запис" gives the look.
+    void setAppearanceTargets(std::function<appearance::AppearanceTargets()> targets)
+    {
+        m_appearanceTargets = std::move(targets);
+    }
 
     // The window as it is now (possibly closed), or nullptr when there is none.
     appearance::Dalp_Zad *fullScreenTextIfOpen() const;
     Dalp_Gra *pictureViewerIfOpen() const;
     tasks::Dalp_Glos *typeAndLevelIfOpen() const;
+    appearance::Cwiat *colourWindowIfOpen() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,6 +60,8 @@ private:
     QPointer<appearance::Dalp_Zad> m_fullScreen;
     QPointer<Dalp_Gra> m_viewer;
     QPointer<tasks::Dalp_Glos> m_typeAndLevel;
+    QPointer<appearance::Cwiat> m_colour;
+    std::function<appearance::AppearanceTargets()> m_appearanceTargets;
 };
 
 } // namespace lesson

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSlider>
 #include <memory>
 
 namespace platform {
@@ -58,6 +60,14 @@ QWidget *createControl(QWidget *parent, const ControlSpec &row)
         shape->setAttribute(Qt::WA_TransparentForMouseEvents);
         return shape;
     }
+    case ControlKind::Slider: {
+        auto *slider = new QSlider(Qt::Horizontal, parent);
+        slider->setRange(0, 255);
+        slider->setPageStep(16);
+        return slider;
+    }
+    case ControlKind::OptionButton:
+        return new QRadioButton(text, parent);
     }
     return nullptr;
 }

@@ -24,6 +24,8 @@ enum class ControlKind {
     ClearLabel,    // QLabel without background, lying over other controls
     Picture,       // QLabel showing a picture at natural size, cut off at its edges
     Shape,         // a filled rectangle
+    Slider,        // horizontal QSlider from 0 to 255
+    OptionButton,  // QRadioButton; the buttons of one parent exclude each other
 };
 
 inline constexpr int kNoColour = -1;

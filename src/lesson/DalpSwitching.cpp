@@ -1,0 +1,78 @@
+// The lesson window's ways to the other windows: the tasks window and the
+// colour and font window.
+#include "Dalp.h"
+
+#include "appearance/ColourNumber.h"
+#include "appearance/Cwiat.h"
+#include "appearance/Dalp_Zad.h"
+#include "content/Numbers.h"
+#include "content/Store.h"
+#include "platform/ControlTable.h"
+#include "tasks/Dalp_n.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <cmath>
+
+namespace lesson {
+
+void Dalp::mnu_Wyprosi_Click()
+{
+    // The timer stops first, so no once-a-second step runs while the lesson is away.
+    Timer1->stop();
+    hide();
+    tasks::Dalp_n &t = tasksWindow();
+    t.Timer_n->start();
+    if (platform::selectedRow(t.List_Dn[1]) < 0 && t.List_Dn[1]->count() > 0) {
+        t.List_Dn[1]->setCurrentRow(0);  // runs the task selection: task 1 is shown
+        m_store.sessionRecord().setItem(2, QString::number(platform::selectedRow(t.List_Dn[1])));
+    }
+    t.show();
+}
+
+void Dalp::mnu_Cwqt_Click()
+{
+    FillAppearanceList();
+    appearance::Cwiat &colours = m_secondary.colourWindow();
+    colours.show();
+    colours.raise();
+    colours.activateWindow();
+}
+
+void Dalp::FillAppearanceList()
+{
+    // The topic field and the "Тема" button stand for all fields and buttons of their kind.
+    content::List &look = m_store.appearance();
+    look.setItem(1, Text_D[0]->font().family());
+    look.setItem(2, content::decimalText(std::round(Text_D[0]->font().pointSizeF() * 10000) / 10000));
+    look.setItem(3, QString::number(appearance::backgroundNumber(this)));
+    look.setItem(11, QString::number(appearance::textColourNumber(Text_D[0])));
+    look.setItem(7, QString::number(appearance::backgroundNumber(Text_D[0])));
+    look.setItem(15, QString::number(appearance::backgroundNumber(Label_D[3])));
+}
+
+appearance::AppearanceTargets Dalp::appearanceTargets()
+{
+    tasks::Dalp_n &t = tasksWindow();
+    appearance::Dalp_Zad *fullScreen = m_secondary.fullScreenTextIfOpen();
+    appearance::AppearanceTargets targets;
+    targets.windows = {this, &t};
+    if (fullScreen)
+        targets.windows.push_back(fullScreen);
+    targets.tapeLabels = {Label_D[1], Label_D[2]};
+    targets.pictures = {Picture_Da[0], t.Picture_Dn[0]};
+    targets.buttons = {Label_D[0], Label_D[3]};
+    targets.textFields = {Text_D[0], Text_D[1], List_Da[0]};
+    if (fullScreen)
+        targets.textFields.push_back(fullScreen->Obsho_Pole);
+    targets.fontFields = {Text_D[0], Text_D[1], List_Da[0]};
+    for (int k = 0; k <= 4; ++k) {
+        targets.textFields.push_back(t.Text_Dn[k]);
+        targets.fontFields.push_back(t.Text_Dn[k]);
+    }
+    return targets;
+}
+
+} // namespace lesson
