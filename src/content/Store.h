@@ -3,6 +3,8 @@
 #include "LessonContent.h"
 #include "List.h"
 
+#include <map>
+
 namespace content {
 
 // The content and state store of a lesson run: the fixed lesson content and the
@@ -34,6 +36,15 @@ public:
     // Answers list List_Dn(3): item k is the answer typed for task k.
     List &answers() { return m_answers; }
 
+    // What "Провери" did for a task during this session, for the teacher.
+    struct CheckRecord
+    {
+        int count = 0;
+        QString lastVerdict;
+    };
+    CheckRecord &checkRecord(int task) { return m_checks[task]; }
+    const std::map<int, CheckRecord> &checkRecords() const { return m_checks; }
+
 private:
     LessonContent m_content;
     List m_flags;
@@ -41,6 +52,7 @@ private:
     List m_sessionRecord;
     List m_appearance;
     List m_answers;
+    std::map<int, CheckRecord> m_checks;
 };
 
 } // namespace content

@@ -63,6 +63,7 @@ const MenuSpec kMenus[] = {
     {"mnu_ZapReshen", 1, "zap_resheshenie", "Запис условие+решение", true, false},
     {"mnu_ZapReshen", 2, "zap_resheshenie", "Запис само решение"},
     {"mnu_ZapReshen", 3, "zap_resheshenie", "Решение на автора"},
+    {"mnu_Proweri", -1, nullptr, "Провери"},
 };
 
 // Inserts `text` into a list widget at its place in text order.
@@ -122,6 +123,7 @@ void Dalp_n::createMenus()
     mnu_Pylen_Ekran = m.value(QStringLiteral("mnu_Pylen_Ekran"));
     mnu_All_zadachi = m.value(QStringLiteral("mnu_All_zadachi"));
     zap_resheshenie = m.value(QStringLiteral("zap_resheshenie"));
+    mnu_Proweri = m.value(QStringLiteral("mnu_Proweri"));
     for (int k = 1; k <= 3; ++k)
         mnu_ZapReshen[k] = m.value(platform::controlName("mnu_ZapReshen", k));
 }
@@ -138,6 +140,9 @@ void Dalp_n::connectHandlers()
     for (qint16 k = 1; k <= 3; ++k)
         connect(mnu_ZapReshen[k], &QAction::triggered, this, [this, k] { mnu_ZapReshen_Click(k); });
     Picture_Dn[0]->installEventFilter(this);
+    m_check = new ProgramCheck(this);
+    connect(m_check, &ProgramCheck::finished, this, &Dalp_n::checkFinished);
+    connect(mnu_Proweri, &QAction::triggered, this, &Dalp_n::mnu_Proweri_Click);
 }
 
 int Dalp_n::selectedTask() const
@@ -163,10 +168,12 @@ void Dalp_n::Form_Load()
         Text_Dn[0]->setReadOnly(false);
     }
     Text_Dn_GotFocus(2);
+    updateCheckMenu();
 }
 
 void Dalp_n::mnu_IzhodN_Click()
 {
+    dropCheck();
     const int p = platform::selectedRow(List_Dn[1]);
     if (p >= 0)
         m_store.answers().setItem(p + 1, platform::fieldText(Text_Dn[0]));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgramCheck.h"
 #include "TaskClock.h"
 #include "content/LessonConfig.h"
 #include "platform/Platform.h"
@@ -51,6 +52,7 @@ public:
     QAction *mnu_All_zadachi = nullptr;
     QAction *zap_resheshenie = nullptr;
     QAction *mnu_ZapReshen[4]{};  // 1..3
+    QAction *mnu_Proweri = nullptr;
 
     // Window state.
     qint16 ShownTask = 1;
@@ -100,6 +102,13 @@ public:
     void mnu_Tip_Wid_Click();
     void mnu_All_zadachi_Click();
 
+    // "Провери": the answer compiled and run on the task's example (DalpnCheck.cpp).
+    void mnu_Proweri_Click();
+    // Enables "Провери" when the lesson allows it, a task's time runs and a
+    // compiler is there; otherwise its tooltip says why not.
+    void updateCheckMenu();
+    ProgramCheck &programCheck() { return *m_check; }
+
     // Illustrations and full-screen text (DalpnIllustrations.cpp).
     void ShowIllustration(int k);
     void Picture_Dn_Click();
@@ -133,6 +142,9 @@ private:
     // The task list's selection behaviour.
     void taskSelected();
     void showMessage(const QString &text, platform::Icon icon);
+    void checkFinished(const QString &verdict);
+    // Stops a running check and takes its verdict out of the solution field.
+    void dropCheck();
     // The lines `from` .. `to` of task n's list, each after a line break.
     QString taskLines(int n, int from, int to) const;
 
@@ -140,6 +152,9 @@ private:
     platform::Platform m_platform;
     lesson::SecondaryWindows &m_windows;
     TaskClock m_clock{m_store};
+    ProgramCheck *m_check = nullptr;
+    // The author's-solution field holds the verdict of "Провери", not the solution.
+    bool m_verdictShown = false;
     // Whether the task picture shows a lesson picture (not the empty one).
     bool m_illustrationShown = false;
     bool m_levelListEnabled = true;

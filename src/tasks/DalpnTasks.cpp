@@ -110,6 +110,7 @@ void Dalp_n::ShowTask()
             return;
         }
     }
+    dropCheck();  // a check belongs to the task it was made for
     m_store.answers().setItem(ShownTask, platform::fieldText(Text_Dn[0]));
     if (m_clock.showing(n))
         Chasownik_Label[0]->clear();
@@ -122,6 +123,7 @@ void Dalp_n::ShowTask()
     const int last = int(lesson.list(u"Redowe_L", 2).number(n)) - 1;
     platform::setFieldText(Text_Dn[2], taskLines(n, first, last));
     platform::setFieldText(Text_Dn[0], m_store.answers().item(n));
+    updateCheckMenu();
 }
 
 void Dalp_n::SetTaskTiming(quint8 which)
@@ -133,7 +135,8 @@ void Dalp_n::Timer_n_Timer()
 {
     m_platform.clipboard.clear();
     const int n = selectedTask();
-    const TaskTick tick = m_clock.tick(n, !Text_Dn[3]->toPlainText().isEmpty(), Text_Dn[0]->isReadOnly());
+    const bool solutionShown = !m_verdictShown && !Text_Dn[3]->toPlainText().isEmpty();
+    const TaskTick tick = m_clock.tick(n, solutionShown, Text_Dn[0]->isReadOnly());
     switch (tick.kind) {
     case TaskTick::Kind::Idle:
         break;
@@ -156,6 +159,8 @@ void Dalp_n::Timer_n_Timer()
 void Dalp_n::EndTaskTime()
 {
     Text_Dn[0]->setReadOnly(true);
+    dropCheck();
+    updateCheckMenu();
     const int n = selectedTask();
     m_clock.endTime(n);
     if (FeatureFlag(6) < 1 && n > 1)

@@ -1,0 +1,253 @@
+// "Провери" with the real compiler: programs that pass, fail to compile, print
+// the wrong thing, run forever, crash, flood the output or eat memory; the
+// author's solutions of the delivered lesson; and the tasks window that runs
+// the check while its countdown goes on.
+#include "content/LessonPackage.h"
+#include "support/LessonWindowFixture.h"
+#include "tasks/ProgramCheck.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+using tasks::ProgramCheck;
+using tasks::TaskExample;
+
+namespace {
+
+// Runs one check to its end, with the event loop running meanwhile. The
+// deadline only keeps a broken check from hanging the test run.
+QString checked(ProgramCheck &check, const QString &program, const TaskExample &example)
+{
+    QString verdict;
+    QEventLoop loop;
+    const auto connection = QObject::connect(&check, &ProgramCheck::finished, &loop, [&](const QString &v) {
+        verdict = v;
+        loop.quit();
+    });
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    check.start(program, example);
+    if (verdict.isEmpty())
+        loop.exec();
+    QObject::disconnect(connection);
+    return verdict;
+}
+
+// The processes of a process group that still run (zombies waiting for their
+// parent to collect them run nothing and do not count), from /proc.
+int runningInGroup(qint64 group)
+{
+    int running = 0;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+        if (!entry.front().isDigit() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (comm) state ppid pgrp ...: the name may hold blanks, so read after ')'.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z")
+            ++running;
+    }
+    return running;
+}
+
+// Waits, with a generous deadline, until nothing of the group runs any more:
+// a killed process ends asynchronously.
+bool processGroupGone(qint64 group)
+{
+    for (int i = 0; i < 500 && runningInGroup(group) > 0; ++i)
+        QThread::msleep(10);
+    return runningInGroup(group) == 0;
+}
+
+struct ProgramCase
+{
+    const char *name;
+    const char *program;
+    const char *verdictStart;
+    const char *alsoContains = "";
+};
+
+class RealPrograms : public ::testing::TestWithParam<ProgramCase>
+{
+};
+
+TEST_P(RealPrograms, GetTheirVerdict)
+{
+    if (ProgramCheck::compiler().isEmpty())
+        GTEST_SKIP() << "no C++ compiler on the PATH";
+    const ProgramCase &c = GetParam();
+    ProgramCheck check;
+    const QString verdict = checked(check, QString::fromUtf8(c.program), {QStringLiteral("2 3"), QStringLiteral("5")});
+    EXPECT_TRUE(verdict.startsWith(QString::fromUtf8(c.verdictStart))) << verdict.toStdString();
+    EXPECT_TRUE(verdict.contains(QString::fromUtf8(c.alsoContains))) << verdict.toStdString();
+    EXPECT_FALSE(verdict.contains(QStringLiteral("dalp-check-"))) << "no temporary path: " << verdict.toStdString();
+    EXPECT_FALSE(check.isRunning());
+}
+
+const ProgramCase kPrograms[] = {
+    {"Correct", "#include <iostream>\nint main() { int a, b; std::cin >> a >> b; std::cout << a + b << '\\n'; }",
+     "Програмата е вярна за примера."},
+    {"TrailingBlanksAndLinesDoNotCount",
+     "#include <iostream>\nint main() { int a, b; std::cin >> a >> b; std::cout << a + b << \"   \\n\\n\\n\"; }",
+     "Програмата е вярна за примера."},
+    {"ReadsNothing", "#include <iostream>\nint main() { std::cout << 5; }", "Програмата е вярна за примера."},
+    {"SyntaxError", "#include <iostream>\nint main() {\n    return 0\n}", "Грешка при компилиране:\n", "main.cpp:3:"},
+    {"WrongOutput", "#include <iostream>\nint main() { int a, b; std::cin >> a >> b; std::cout << a * b; }",
+     "Различен изход.", "Очакван изход:\n5\nИзведено от програмата:\n6"},
+    {"EndlessLoop", "int main() { volatile int x = 0; for (;;) ++x; }",
+     "Програмата работи твърде дълго и беше спряна."},
+    {"Crash", "int main() { volatile int *p = nullptr; *p = 1; }", "Програмата завърши аварийно.",
+     "неразрешен достъп до паметта"},
+    {"ExitStatus", "int main() { return 3; }", "Програмата завърши аварийно.", "3"},
+    {"OutputFlood", "#include <iostream>\nint main() { for (;;) std::cout << \"много текст\\n\"; }",
+     "Програмата изведе твърде много текст."},
+    {"EndlessMemory",
+     "#include <cstring>\n#include <vector>\nint main() {\n    std::vector<char *> blocks;\n"
+     "    for (;;) { char *b = new char[1 << 20]; std::memset(b, 1, 1 << 20); blocks.push_back(b); }\n}",
+     "Програмата завърши аварийно."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Check, RealPrograms, ::testing::ValuesIn(kPrograms),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ProgramCheckExample, ComesFromTheConditionsExampleLines)
+{
+    const TaskExample e = tasks::taskExample(
+        QStringLiteral("\nНапишете програма.\nПример: 28 2 \nИзход:  1 3\n\n"));
+    EXPECT_EQ(e.input, QStringLiteral("28 2"));
+    EXPECT_EQ(e.expected, QStringLiteral("1 3"));
+}
+
+TEST(ProgramCheckLesson, EveryAuthorSolutionPassesItsExample)
+{
+    if (ProgramCheck::compiler().isEmpty())
+        GTEST_SKIP() << "no C++ compiler on the PATH";
+    const content::PackageLoad load = content::loadLessonPackage(QString::fromLatin1(content::kBuiltInLesson));
+    const content::LessonContent &lesson = load.content;
+    const int tasks = lesson.list(u"Uslowie_L", 0).count() - 1;
+    ASSERT_GT(tasks, 0);
+    ProgramCheck check;
+    for (int k = 1; k <= tasks; ++k) {
+        const content::List &lines = lesson.list(u"Uslowie_L", k);
+        const int first = int(lesson.list(u"Redowe_L", 1).number(k));
+        const int solution = int(lesson.list(u"Redowe_L", 2).number(k));
+        const QString condition = lines.items().mid(first, solution - first).join(QLatin1Char('\n'));
+        const QString program = lines.items().mid(solution).join(QLatin1Char('\n'));
+        EXPECT_EQ(checked(check, program, tasks::taskExample(condition)), ProgramCheck::kCorrect) << "task " << k;
+    }
+}
+
+class CheckInTheTasksWindow : public LessonWindowTest
+{
+protected:
+    CheckInTheTasksWindow()
+    {
+        for (int c = 0; c < 5; ++c)
+            config.records[3].values[c] = 10;  // ten seconds for every task
+    }
+    tasks::Dalp_n &openTasks()
+    {
+        startWithConfig();
+        window->mnu_Wyprosi->trigger();
+        return tasks();
+    }
+    // Lets the event loop run until the check ends (or a generous deadline).
+    void waitForCheck()
+    {
+        tasks::Dalp_n &t = tasks();
+        if (!t.programCheck().isRunning())
+            return;
+        QEventLoop loop;
+        QObject::connect(&t.programCheck(), &ProgramCheck::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+};
+
+TEST_F(CheckInTheTasksWindow, TheVerdictStandsInTheSolutionFieldWhileTheTimeRuns)
+{
+    if (ProgramCheck::compiler().isEmpty())
+        GTEST_SKIP() << "no C++ compiler on the PATH";
+    tasks::Dalp_n &t = openTasks();
+    ASSERT_TRUE(t.mnu_Proweri->isEnabled()) << t.mnu_Proweri->toolTip().toStdString();
+    t.Text_Dn[0]->setPlainText(QStringLiteral("int main() {}"));  // the fixture's task has no example
+    t.mnu_Proweri->trigger();
+    t.mnu_Proweri->trigger();  // ignored while the first one runs
+    waitForCheck();
+    EXPECT_EQ(t.Text_Dn[3]->toPlainText(), ProgramCheck::kCorrect);
+    EXPECT_EQ(store.checkRecord(1).count, 1);
+    EXPECT_EQ(store.checkRecord(1).lastVerdict, ProgramCheck::kCorrect);
+    // The countdown goes on, and the author's solution replaces the verdict.
+    for (int tick = 0; tick < 100; ++tick)
+        t.Timer_n_Timer();
+    EXPECT_NEAR(t.clock().TaskTimeLeft, 0, 1e-9);
+    EXPECT_FALSE(t.Text_Dn[0]->isReadOnly());
+    for (int tick = 0; tick < 2; ++tick)
+        t.Timer_n_Timer();
+    EXPECT_TRUE(t.Text_Dn[0]->isReadOnly());
+    EXPECT_NE(t.Text_Dn[3]->toPlainText(), ProgramCheck::kCorrect);
+    EXPECT_FALSE(t.mnu_Proweri->isEnabled());
+}
+
+class CheckStopped : public CheckInTheTasksWindow, public ::testing::WithParamInterface<bool>
+{
+};
+
+// While the compiler works (false) or while the student's program runs (true).
+TEST_P(CheckStopped, TheCountdownRunsDuringACheckAndLeavingTheTaskEndsIt)
+{
+    if (ProgramCheck::compiler().isEmpty())
+        GTEST_SKIP() << "no C++ compiler on the PATH";
+    tasks::Dalp_n &t = openTasks();
+    t.Text_Dn[0]->setPlainText(QStringLiteral("int main() { volatile int x = 0; for (;;) ++x; }"));
+    t.mnu_Proweri->trigger();
+    ASSERT_TRUE(t.programCheck().isRunning());
+    for (int i = 0; GetParam() && !t.programCheck().programRuns() && i < 2000; ++i) {
+        QEventLoop pause;  // the compiler's end arrives through the event loop
+        QTimer::singleShot(10, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    ASSERT_EQ(t.programCheck().programRuns(), GetParam());
+    const double before = t.clock().TaskTimeLeft;
+    for (int tick = 0; tick < 30; ++tick) {
+        QEventLoop().processEvents();
+        t.Timer_n_Timer();
+    }
+    EXPECT_NEAR(t.clock().TaskTimeLeft, before - 3, 1e-9);
+    EXPECT_TRUE(t.Text_Dn[3]->toPlainText().isEmpty());
+    const qint64 pid = t.programCheck().runningPid();
+    ASSERT_GT(pid, 0);
+    EXPECT_GT(runningInGroup(pid), 0);
+
+    fake.messages.answers.push_back(platform::Answer::Yes);
+    t.List_Dn[1]->setCurrentRow(1);  // another task
+    EXPECT_FALSE(t.programCheck().isRunning());
+    EXPECT_TRUE(processGroupGone(pid));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, CheckStopped, ::testing::Values(false, true),
+                         [](const auto &info) { return info.param ? "WhileItRuns" : "WhileItCompiles"; });
+
+TEST_F(CheckInTheTasksWindow, IsOfferedOnlyWhenTheLessonAllowsItAndACompilerIsThere)
+{
+    config.setFlag(32, false);
+    tasks::Dalp_n &off = openTasks();
+    EXPECT_FALSE(off.mnu_Proweri->isEnabled());
+    EXPECT_EQ(off.mnu_Proweri->toolTip(), QStringLiteral("Проверката на програми е изключена в настройките на урока"));
+
+    config.setFlag(32, true);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.path(QString()).toLocal8Bit());  // a folder without compilers
+    tasks::Dalp_n &none = openTasks();
+    qputenv("PATH", path);
+    EXPECT_FALSE(none.mnu_Proweri->isEnabled());
+    EXPECT_EQ(none.mnu_Proweri->toolTip(), QStringLiteral("Няма C++ компилатор на този компютър"));
+}
+
+} // namespace
