@@ -50,6 +50,11 @@ ConfigStatus LessonConfigReader::LoadLessonConfig()
         return ConfigStatus::Missing;
     const QByteArray bytes = file.read(kConfigFileSize);
     file.close();
+    return ApplyConfigFile(bytes);
+}
+
+ConfigStatus LessonConfigReader::ApplyConfigFile(const QByteArray &bytes)
+{
     if (bytes.size() != kConfigFileSize)
         return ConfigStatus::WrongLength;
     const auto record = [&bytes](int w) {

@@ -39,6 +39,9 @@ public:
     LessonConfigReader(Store &store, platform::FileSystem &files, ConfigTargets &targets);
 
     ConfigStatus LoadLessonConfig();
+    // The part of LoadLessonConfig after reading the file: applies its bytes
+    // (WrongLength, changing nothing, unless there are exactly 600).
+    ConfigStatus ApplyConfigFile(const QByteArray &bytes);
     void ApplyConfigRecord(int w);
     QString DecodeRecordText() const { return decodeRecordText(m_record); }
 

@@ -76,3 +76,22 @@ TEST(ConfigRecord, WrongSizeGivesAnEmptyRecord)
     EXPECT_EQ(r.count, 0);
     EXPECT_EQ(r.textLength, 0);
 }
+
+// The text field holds 15 bytes: a 15-character code fits (Cyrillic too, one
+// byte each in Windows-1251), a 16th character does not.
+TEST(ConfigRecord, FifteenCharactersFitSixteenDoNot)
+{
+    const std::pair<QString, bool> cases[] = {
+        {QString(15, QLatin1Char('x')), true},
+        {QStringLiteral("Урок_по_Си_2026"), true},
+        {QString(14, QLatin1Char('x')), true},
+        {QString(16, QLatin1Char('x')), false},
+        {QStringLiteral("Урок_по_Си_2026a"), false},
+    };
+    for (const auto &[text, fits] : cases) {
+        ConfigRecord r;
+        EXPECT_EQ(content::encodeRecordText(r, text), fits) << text.toStdString();
+        EXPECT_EQ(content::decodeRecordText(r).toStdString(), fits ? text.toStdString() : "");
+        EXPECT_EQ(r.textLength, fits ? text.size() : 0) << text.toStdString();
+    }
+}

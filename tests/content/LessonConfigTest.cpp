@@ -271,4 +271,36 @@ TEST_F(LessonConfig, FileNameIsTheLessonCodeWithUfg)
     EXPECT_EQ(content::LessonConfigReader::ReportFileStatus(QStringLiteral("TST.UFG")), 1);
 }
 
+// The caption shows the version and date as stored: a count that is not
+// negative, zero included, gets a leading space where a minus sign would be.
+TEST_F(LessonConfig, VersionAndDateOfZeroOrMoreGetALeadingSpace)
+{
+    const std::pair<int, const char *> cases[] = {{0, " 0"}, {1, " 1"}, {-1, "-1"}, {2147483647, " 2147483647"}};
+    for (const auto &[count, shown] : cases) {
+        config.records[2].count = count;
+        config.records[3].count = count;
+        ASSERT_EQ(load(config.bytes()), ConfigStatus::Loaded) << count;
+        EXPECT_EQ(store.configSummary().item(3), QString::fromUtf8(shown)) << count;
+        EXPECT_EQ(store.configSummary().item(10), QString::fromUtf8(shown)) << count;
+    }
+}
+
+// The bytes of a file go the same way without the file: a wrong length changes
+// nothing, a file of the lesson is applied.
+TEST_F(LessonConfig, AppliesTheBytesOfAFileAsReadingItWould)
+{
+    content::LessonConfigReader reader(store, files, targets);
+    for (int size : {0, 599, 601}) {
+        EXPECT_EQ(reader.ApplyConfigFile(config.bytes().leftJustified(size, '\0', true)), ConfigStatus::WrongLength);
+        expectDeliveredValues();
+    }
+    config.setFlag(1, true);
+    config.records[0].count = 5;
+    config.records[1].count = 2;
+    EXPECT_EQ(reader.ApplyConfigFile(config.bytes()), ConfigStatus::Loaded);
+    EXPECT_EQ(store.FeatureFlag(1), 1);
+    EXPECT_EQ(targets.listed, QStringList({"01 ", "02 "}));
+    EXPECT_TRUE(files.madeArchiveOnly.isEmpty());
+}
+
 } // namespace

@@ -62,6 +62,29 @@ TEST(LessonPackage, LoadsListsTextsAndPicturesByName)
     EXPECT_TRUE(load.content.picture(u"Grafika_G", 5).isNull());
 }
 
+// Lesson pictures may be GIF as well as JPEG (Qt reads GIF but cannot write
+// it, so the file is given byte by byte).
+TEST(LessonPackage, LoadsAGifPicture)
+{
+    // GIF89a, 3 x 2 pixels, a two-colour table (green, black), every pixel green.
+    const unsigned char gif[] = {
+        0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x03, 0x00, 0x02, 0x00, 0xf0, 0x00, 0x00, 0x00, 0xff,
+        0x00, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00,
+        0x00, 0x00, 0x03, 0x00, 0x02, 0x00, 0x00, 0x02, 0x02, 0x84, 0x5f, 0x00, 0x3b};
+    QTemporaryDir dir;
+    writeFile(dir.filePath("Dalp_Gra/Grafika_G.2.gif"), QByteArray(reinterpret_cast<const char *>(gif), sizeof gif));
+    // The same bytes under a name for another kind are refused.
+    writeFile(dir.filePath("Dalp_Gra/Grafika_G.3.png"), QByteArray(reinterpret_cast<const char *>(gif), sizeof gif));
+
+    const content::PackageLoad load = content::loadLessonPackage(dir.path());
+    ASSERT_EQ(load.problems.size(), 1) << load.problems.join('\n').toStdString();
+    EXPECT_TRUE(load.problems[0].contains(QStringLiteral("Grafika_G.3.png")));
+    const QImage &picture = load.content.picture(u"Grafika_G", 2);
+    ASSERT_EQ(picture.size(), QSize(3, 2));
+    EXPECT_EQ(picture.pixelColor(2, 1), QColor(0, 255, 0));
+    EXPECT_TRUE(load.content.picture(u"Grafika_G", 3).isNull());
+}
+
 TEST(LessonPackage, ReportsEveryFileItCannotPlace)
 {
     QTemporaryDir dir;

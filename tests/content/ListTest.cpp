@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using content::List;
 
 struct NumberCase
@@ -181,4 +183,24 @@ TEST(List, UnsortedListKeepsInsertionOrderAndRemoveIgnoresBadNumbers)
     EXPECT_EQ(list.items(), QStringList({"b", "a"}));
     list.remove(0);
     EXPECT_EQ(list.items(), QStringList({"a"}));
+}
+
+// Terms that differ only in case fold to the same text; their exact text then
+// decides (upper case first), so a kept-sorted list comes out the same
+// whatever order they are added in.
+TEST(List, TermsDifferingOnlyInCaseSortTheSameWhateverTheOrderAdded)
+{
+    QStringList terms = {QStringLiteral("abc"), QStringLiteral("ABC"), QStringLiteral("Abc"), QStringLiteral("abd"),
+                         QStringLiteral("ABB")};
+    const QStringList expected = {QStringLiteral("ABB"), QStringLiteral("ABC"), QStringLiteral("Abc"),
+                                  QStringLiteral("abc"), QStringLiteral("abd")};
+    std::sort(terms.begin(), terms.end());
+    do {
+        List list(true);
+        for (const QString &t : terms)
+            list.add(t);
+        EXPECT_EQ(list.items(), expected) << terms.join(QLatin1Char(' ')).toStdString();
+    } while (std::next_permutation(terms.begin(), terms.end()));
+    EXPECT_TRUE(content::textLess(QStringLiteral("ABC"), QStringLiteral("abc")));
+    EXPECT_FALSE(content::textLess(QStringLiteral("abc"), QStringLiteral("ABC")));
 }

@@ -420,3 +420,19 @@ TEST_F(LessonStartup, ControlsCarryTheirCaptionsAndTooltips)
 }
 
 } // namespace
+
+// The shortest plan item that is listed has 7 characters: its code, a blank
+// and three more. One of 6 is left out of the list.
+TEST_F(LessonStartup, PlanItemOfSevenCharactersIsListedAndOfSixIsNot)
+{
+    auto &plan = store.content().list(u"Plan_Dalp", 0);
+    plan.clear();
+    for (const char *item : {"Тема", "002 2.Б", "001 1. Първа", "03 3.В"})
+        plan.add(QString::fromUtf8(item));
+    ASSERT_EQ(plan.item(1).size(), 7);
+    ASSERT_EQ(plan.item(3).size(), 6);
+    lesson::Dalp &w = startWithConfig();
+    ASSERT_EQ(w.List_Da[0]->count(), 2);
+    EXPECT_EQ(w.List_Da[0]->item(0)->text(), QStringLiteral("1. Първа"));
+    EXPECT_EQ(w.List_Da[0]->item(1)->text(), QStringLiteral("2.Б"));
+}

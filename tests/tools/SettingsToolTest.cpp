@@ -11,6 +11,10 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <optional>
+
 namespace {
 
 QString readUtf8(const QString &path)
@@ -182,6 +186,232 @@ TEST(SettingsTool, WritesPrintsAndRejects)
     tool.start(QStringLiteral(DALP_SETTINGS_TOOL), {"frobnicate"});
     ASSERT_TRUE(tool.waitForFinished());
     EXPECT_EQ(tool.exitCode(), 2);
+}
+
+// The settings with `line` in place of the version line (line 2).
+QString minimalWithVersion(const char *line)
+{
+    QString text = QString::fromUtf8(kMinimal);
+    text.replace(QStringLiteral("version = 0.96"), QString::fromUtf8(line));
+    return text;
+}
+
+TEST(Settings, VersionIsAFiniteNumberFromZeroWithTwoDecimalsAtMost)
+{
+    // toDouble reads "nan" and "inf" as numbers; the caption would show INT_MIN.
+    for (const char *line : {"version = nan", "version = NaN", "version = inf", "version = -inf",
+                             "version = infinity", "version = 1e300", "version = -1", "version = -0.01",
+                             "version = 21474836.48", "version = 1.234", "version = one"}) {
+        const settings::ParseResult r = settings::parseSettings(minimalWithVersion(line));
+        EXPECT_FALSE(r.settings) << line;
+        EXPECT_TRUE(r.error.startsWith(QStringLiteral("ред 2: версията"))) << line << " -> " << r.error.toStdString();
+    }
+    const std::pair<const char *, qint32> good[] = {
+        {"version = 0", 0}, {"version = 1.2", 120}, {"version = 0.96", 96}, {"version = 21474836.47", 2147483647}};
+    for (const auto &[line, times100] : good) {
+        const settings::ParseResult r = settings::parseSettings(minimalWithVersion(line));
+        ASSERT_TRUE(r.settings) << line << " -> " << r.error.toStdString();
+        EXPECT_EQ(r.settings->versionTimes100, times100) << line;
+    }
+}
+
+TEST(Settings, EveryTaskMayBeListed)
+{
+    QString text = QString::fromUtf8(kMinimal);
+    text.replace(QStringLiteral("listed = 1"), QStringLiteral("listed = 2"));
+    const settings::ParseResult r = settings::parseSettings(text);
+    ASSERT_TRUE(r.settings) << r.error.toStdString();
+    EXPECT_EQ(r.settings->listed, 2);
+    EXPECT_EQ(r.settings->tasks, 2);
+}
+
+QByteArray minimalFile()
+{
+    const settings::ParseResult parsed = settings::parseSettings(QString::fromUtf8(kMinimal));
+    return parsed.settings ? settings::toConfigFile(*parsed.settings) : QByteArray();
+}
+
+// `file` with record w (from 1) changed by `change`.
+QByteArray withRecord(QByteArray file, int w, const std::function<void(content::ConfigRecord &)> &change)
+{
+    content::ConfigRecord r = content::ConfigRecord::fromBytes(QByteArrayView(file).sliced((w - 1) * 100, 100));
+    change(r);
+    file.replace((w - 1) * 100, 100, r.toBytes());
+    return file;
+}
+
+struct FileCase
+{
+    const char *what;
+    int record;
+    std::function<void(content::ConfigRecord &)> change;
+    const char *message;  // empty: the file is read
+};
+
+void PrintTo(const FileCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class ConfigFileValues : public ::testing::TestWithParam<FileCase>
+{
+};
+
+// A configuration file the tool reads may come from anywhere. It reads only
+// what the settings can hold, and says which record holds what it refuses;
+// what it reads prints as settings that write the same values back.
+TEST_P(ConfigFileValues, AreReadOnlyWhenTheSettingsCouldHoldThem)
+{
+    const FileCase &c = GetParam();
+    const settings::ParseResult r = settings::fromConfigFile(withRecord(minimalFile(), c.record, c.change));
+    if (*c.message) {
+        EXPECT_FALSE(r.settings);
+        EXPECT_TRUE(r.error.startsWith(QStringLiteral("запис %1: ").arg(c.record))) << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(QString::fromUtf8(c.message))) << r.error.toStdString();
+        return;
+    }
+    ASSERT_TRUE(r.settings) << r.error.toStdString();
+    const settings::ParseResult again = settings::parseSettings(settings::formatSettings(*r.settings));
+    ASSERT_TRUE(again.settings) << again.error.toStdString();
+    EXPECT_EQ(settings::formatSettings(*again.settings), settings::formatSettings(*r.settings));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ConfigFileValues,
+    ::testing::Values(
+        FileCase{"41 tasks", 1, [](auto &r) { r.count = 41; }, "броят задачи е 41, а трябва да е от 1 до 35"},
+        FileCase{"a million tasks", 1, [](auto &r) { r.count = 1000000; }, "броят задачи е 1000000"},
+        FileCase{"36 tasks", 1, [](auto &r) { r.count = 36; }, "броят задачи е 36"},
+        FileCase{"no tasks", 1, [](auto &r) { r.count = 0; }, "броят задачи е 0"},
+        FileCase{"-1 tasks", 1, [](auto &r) { r.count = -1; }, "броят задачи е -1"},
+        FileCase{"more listed than offered", 2, [](auto &r) { r.count = 3; }, "в списъка е 3, а трябва да е от 1 до 2"},
+        FileCase{"none listed", 2, [](auto &r) { r.count = 0; }, "в списъка е 0"},
+        FileCase{"every task listed", 2, [](auto &r) { r.count = 2; }, ""},
+        FileCase{"negative version", 3, [](auto &r) { r.count = -50; }, "версията"},
+        FileCase{"version INT_MIN", 3, [](auto &r) { r.count = std::numeric_limits<qint32>::min(); }, "версията"},
+        FileCase{"negative date", 4, [](auto &r) { r.count = -5; }, "датата е -5"},
+        FileCase{"level 0", 2, [](auto &r) { r.values[0] = 0; }, "нивото на задача 1 е 0"},
+        FileCase{"level 10", 2, [](auto &r) { r.values[1] = 10; }, "нивото на задача 2 е 10"},
+        FileCase{"level -7", 2, [](auto &r) { r.values[1] = -7; }, "нивото на задача 2 е -7"},
+        FileCase{"level 0 of a task beyond the count", 2, [](auto &r) { r.values[2] = 0; }, ""},
+        FileCase{"negative hint time", 3, [](auto &r) { r.values[1] = -1; }, "упътването на задача 2 е -1"},
+        FileCase{"negative work time", 4, [](auto &r) { r.values[0] = -5; }, "работа по задача 1 е -5"},
+        FileCase{"largest times", 3, [](auto &r) { r.values[0] = 32767; }, ""},
+        FileCase{"negative reading factor", 5, [](auto &r) { r.values[39] = -3; }, "точка 40 е -3"},
+        FileCase{"blank in the code", 4, [](auto &r) { content::encodeRecordText(r, QStringLiteral("A B")); },
+                 "кодът на урока"},
+        FileCase{"Cyrillic code", 4, [](auto &r) { content::encodeRecordText(r, QStringLiteral("УКО")); },
+                 "кодът на урока"},
+        FileCase{"empty code", 4, [](auto &r) { r.textLength = 0; }, "кодът на урока"},
+        FileCase{"15-character code", 4,
+                 [](auto &r) { content::encodeRecordText(r, QStringLiteral("ABCDEFGHIJKLMNO")); }, ""}));
+
+// The player reads a flag from bit 0 of its value (-1 and 3 are on, 2 is off);
+// the tool reads it the same way, so it never prints a flag it would refuse.
+TEST(Settings, FlagsAreReadFromBitZeroAsThePlayerReadsThem)
+{
+    const QByteArray file = withRecord(minimalFile(), 1, [](content::ConfigRecord &r) {
+        r.values[0] = -1;
+        r.values[1] = 2;
+        r.values[2] = 3;
+        r.values[3] = -32768;
+        r.values[39] = 1;
+    });
+    const settings::ParseResult r = settings::fromConfigFile(file);
+    ASSERT_TRUE(r.settings) << r.error.toStdString();
+    const QString printed = settings::formatSettings(*r.settings);
+    for (const char *line : {"\nflag.1 = 1 ", "\nflag.2 = 0 ", "\nflag.3 = 1 ", "\nflag.4 = 0 ", "\nflag.40 = 1 "})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(line))) << line;
+    const settings::ParseResult again = settings::parseSettings(printed);
+    ASSERT_TRUE(again.settings) << again.error.toStdString();
+    EXPECT_EQ(again.settings->flags[0], 1);
+    EXPECT_EQ(again.settings->flags[1], 0);
+}
+
+struct ToolRun
+{
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the tool in the current directory; with `fileSizeLimit`, under that
+// limit in 1 KiB blocks (SIGXFSZ ignored, so a write beyond it fails as on a
+// full disk).
+ToolRun runTool(const QStringList &args, std::optional<int> fileSizeLimit = std::nullopt)
+{
+    QProcess tool;
+    if (fileSizeLimit)
+        tool.start(QStringLiteral("bash"), QStringList{QStringLiteral("-c"),
+                                                       QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"")
+                                                           .arg(*fileSizeLimit),
+                                                       QStringLiteral(DALP_SETTINGS_TOOL)} + args);
+    else
+        tool.start(QStringLiteral(DALP_SETTINGS_TOOL), args);
+    ToolRun run;
+    if (!tool.waitForFinished())
+        return run;
+    run.status = tool.exitStatus();
+    run.code = tool.exitCode();
+    run.out = QString::fromUtf8(tool.readAllStandardOutput());
+    run.err = QString::fromUtf8(tool.readAllStandardError());
+    return run;
+}
+
+TEST(SettingsTool, RefusesToPrintAFileWhoseCountsAreBeyondItsArrays)
+{
+    InTemporaryDirectory dir;
+    for (const int count : {41, 1000000, -2147483647 - 1}) {
+        dir.write(QStringLiteral("CRAFT.UFG"), withRecord(minimalFile(), 1, [count](auto &r) { r.count = count; }));
+        const ToolRun run = runTool({"print", "CRAFT.UFG"});
+        EXPECT_EQ(run.status, QProcess::NormalExit) << count;
+        EXPECT_EQ(run.code, 1) << count;
+        EXPECT_EQ(run.out.toStdString(), "") << count;
+        EXPECT_EQ(run.err.toStdString(),
+                  QStringLiteral("dalp-settings: CRAFT.UFG: запис 1: броят задачи е %1, а трябва да е от 1 до 35\n")
+                      .arg(count)
+                      .toStdString());
+    }
+}
+
+TEST(SettingsTool, FailedWriteSaysWhyInBulgarianAndKeepsTheEarlierFile)
+{
+    InTemporaryDirectory dir;
+    dir.write(QStringLiteral("good.txt"), kMinimal);
+    const QByteArray earlier = withRecord(minimalFile(), 3, [](auto &r) { r.count = 5; });
+    dir.write(QStringLiteral("TST.UFG"), earlier);
+
+    const ToolRun run = runTool({"write", "good.txt", "TST.UFG"}, 0);
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err.toStdString(), "dalp-settings: Файлът „TST.UFG“ не можа да бъде записан: файлът надхвърля "
+                                     "допустимия размер\n");
+    QFile file(dir.path(QStringLiteral("TST.UFG")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+
+    // With room for the file, the same write succeeds.
+    const ToolRun roomy = runTool({"write", "good.txt", "TST.UFG"}, 1);
+    EXPECT_EQ(roomy.code, 0) << roomy.err.toStdString();
+}
+
+TEST(SettingsTool, FilesItCannotOpenAreNamedInBulgarian)
+{
+    InTemporaryDirectory dir;
+    dir.write(QStringLiteral("good.txt"), kMinimal);
+    const std::pair<QStringList, QString> cases[] = {
+        {{"print", "NONE.UFG"}, "dalp-settings: Файлът „NONE.UFG“ не може да бъде прочетен: няма такъв файл или папка\n"},
+        {{"write", "none.txt", "X.UFG"},
+         "dalp-settings: Файлът „none.txt“ не може да бъде прочетен: няма такъв файл или папка\n"},
+        {{"write", "good.txt", "no/dir/X.UFG"},
+         "dalp-settings: Файлът „no/dir/X.UFG“ не можа да бъде записан: няма такъв файл или папка\n"},
+    };
+    for (const auto &[args, message] : cases) {
+        const ToolRun run = runTool(args);
+        EXPECT_EQ(run.code, 1) << args.join(' ').toStdString();
+        EXPECT_EQ(run.err.toStdString(), message.toStdString());
+    }
 }
 
 } // namespace

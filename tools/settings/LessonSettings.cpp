@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -57,6 +58,10 @@ bool parseInt(const QString &text, qint64 low, qint64 high, qint64 *value)
     *value = v;
     return true;
 }
+
+const QString kVersionForm = QStringLiteral("версията е число с най-много два знака след точката, напр. 1.2");
+const QString kVersionRange = QStringLiteral("версията трябва да е от 0 до 21474836.47");
+const QString kCodeRule = QStringLiteral("кодът на урока трябва да е от 1 до 15 латински букви, цифри, „_“ или „-“");
 
 bool safeCode(const QString &code)
 {
@@ -120,28 +125,31 @@ ParseResult parseSettings(const QString &text)
         qint64 v = 0;
         if (name == QLatin1String("code")) {
             if (!safeCode(value))
-                return {std::nullopt, lineError(lineNo, QStringLiteral("кодът на урока трябва да е от 1 до 15 латински "
-                                                                       "букви, цифри, „_“ или „-“"))};
+                return {std::nullopt, lineError(lineNo, kCodeRule)};
             s.code = value;
         } else if (name == QLatin1String("version")) {
+            // toDouble also takes "nan" and "inf": a number, but no version.
             bool ok = false;
             const double version = value.toDouble(&ok);
+            if (!ok || !std::isfinite(version))
+                return {std::nullopt, lineError(lineNo, kVersionForm)};
             const double times100 = std::round(version * 100.0);
-            if (!ok || version < 0 || times100 > double(kInt32Max) || std::abs(version * 100.0 - times100) > 1e-6)
-                return {std::nullopt, lineError(lineNo, QStringLiteral("версията е число с най-много два знака след "
-                                                                       "точката, напр. 1.2"))};
+            if (version < 0 || times100 > double(kInt32Max))
+                return {std::nullopt, lineError(lineNo, kVersionRange)};
+            if (std::abs(version * 100.0 - times100) > 1e-6)
+                return {std::nullopt, lineError(lineNo, kVersionForm)};
             s.versionTimes100 = qint32(times100);
         } else if (name == QLatin1String("date")) {
             if (!parseInt(value, 0, kInt32Max, &v))
                 return {std::nullopt, lineError(lineNo, QStringLiteral("датата е цяло число, напр. 20261213"))};
             s.date = qint32(v);
         } else if (name == QLatin1String("tasks")) {
-            if (!parseInt(value, 1, 35, &v))
-                return {std::nullopt, lineError(lineNo, QStringLiteral("броят задачи трябва да е от 1 до 35"))};
+            if (!parseInt(value, 1, kMaxTasks, &v))
+                return {std::nullopt, lineError(lineNo, QStringLiteral("броят задачи трябва да е от 1 до %1").arg(kMaxTasks))};
             s.tasks = qint32(v);
         } else if (name == QLatin1String("listed")) {
-            if (!parseInt(value, 1, 35, &v))
-                return {std::nullopt, lineError(lineNo, QStringLiteral("броят задачи в списъка трябва да е от 1 до 35"))};
+            if (!parseInt(value, 1, kMaxTasks, &v))
+                return {std::nullopt, lineError(lineNo, QStringLiteral("броят задачи в списъка трябва да е от 1 до %1").arg(kMaxTasks))};
             s.listed = qint32(v);
         } else if (name == QLatin1String("flag")) {
             if (value != QLatin1String("0") && value != QLatin1String("1"))
@@ -152,17 +160,17 @@ ParseResult parseSettings(const QString &text)
             qint64 level = 0, hint = 0, time = 0;
             if (!t.hasMatch())
                 return {std::nullopt, lineError(lineNo, QStringLiteral("задачата се задава като „level 1, hint 120, time 300“"))};
-            if (!parseInt(t.captured(1), 1, 9, &level))
-                return {std::nullopt, lineError(lineNo, QStringLiteral("нивото трябва да е от 1 до 9"))};
-            if (!parseInt(t.captured(2), 0, 32767, &hint) || !parseInt(t.captured(3), 0, 32767, &time))
-                return {std::nullopt, lineError(lineNo, QStringLiteral("времената трябва да са от 0 до 32767 секунди"))};
+            if (!parseInt(t.captured(1), 1, kMaxLevel, &level))
+                return {std::nullopt, lineError(lineNo, QStringLiteral("нивото трябва да е от 1 до %1").arg(kMaxLevel))};
+            if (!parseInt(t.captured(2), 0, kMaxValue, &hint) || !parseInt(t.captured(3), 0, kMaxValue, &time))
+                return {std::nullopt, lineError(lineNo, QStringLiteral("времената трябва да са от 0 до %1 секунди").arg(kMaxValue))};
             s.levels[slot] = int(level);
             s.hintTimes[slot] = int(hint);
             s.workTimes[slot] = int(time);
         } else {  // reading
-            if (!parseInt(value, 1, 32767, &v))
+            if (!parseInt(value, 1, kMaxValue, &v))
                 return {std::nullopt, lineError(lineNo, QStringLiteral("множителят на времето за четене трябва да е от 1 "
-                                                                       "до 32767"))};
+                                                                       "до %1").arg(kMaxValue))};
             s.readingFactors[slot] = int(v);
         }
     }
@@ -199,7 +207,9 @@ QString formatSettings(const LessonSettings &s)
     out += QStringLiteral("\n# Задачи: ниво на сложност (1-9), след колко секунди работа се дава упътване,\n"
                           "# колко секунди е времето за работа. На ниво 2 времената се умножават по 10,\n"
                           "# на ниво 3 и нагоре по 1000.\n");
-    for (int k = 1; k <= s.tasks; ++k)
+    // fromConfigFile refuses a count beyond the arrays; this stays within
+    // them whatever the caller passes.
+    for (int k = 1; k <= std::min(s.tasks, kSlots); ++k)
         out += QStringLiteral("task.%1 = level %2, hint %3, time %4\n")
                    .arg(k).arg(s.levels[k - 1]).arg(s.hintTimes[k - 1]).arg(s.workTimes[k - 1]);
     out += QStringLiteral("\n# Време за четене на точка от плана = брой знаци на текста x множител / 100 + 2 секунди.\n");
@@ -239,7 +249,7 @@ ParseResult fromConfigFile(const QByteArray &bytes)
         r[w] = ConfigRecord::fromBytes(QByteArrayView(bytes).sliced(w * content::kRecordSize, content::kRecordSize));
     LessonSettings s;
     for (int c = 0; c < kSlots; ++c) {
-        s.flags[c] = r[0].values[c] & 1;
+        s.flags[c] = r[0].values[c] & 1;  // the player reads bit 0 only
         s.levels[c] = r[1].values[c];
         s.hintTimes[c] = r[2].values[c];
         s.workTimes[c] = r[3].values[c];
@@ -250,6 +260,39 @@ ParseResult fromConfigFile(const QByteArray &bytes)
     s.versionTimes100 = r[2].count;
     s.date = r[3].count;
     s.code = content::decodeRecordText(r[3]);
+
+    // Every value is checked as parseSettings checks it, so that what is
+    // printed can be written back unchanged.
+    const auto refuse = [](int record, const QString &what) {
+        return ParseResult{std::nullopt, QStringLiteral("запис %1: %2").arg(record).arg(what)};
+    };
+    if (s.tasks < 1 || s.tasks > kMaxTasks)
+        return refuse(1, QStringLiteral("броят задачи е %1, а трябва да е от 1 до %2").arg(s.tasks).arg(kMaxTasks));
+    if (s.listed < 1 || s.listed > s.tasks)
+        return refuse(2, QStringLiteral("броят задачи в списъка е %1, а трябва да е от 1 до %2 (броя задачи)")
+                             .arg(s.listed).arg(s.tasks));
+    if (s.versionTimes100 < 0)
+        return refuse(3, kVersionRange);
+    if (s.date < 0)
+        return refuse(4, QStringLiteral("датата е %1, а трябва да е цяло число от 0 нагоре").arg(s.date));
+    if (!safeCode(s.code))
+        return refuse(4, kCodeRule);
+    for (int k = 1; k <= s.tasks; ++k) {
+        if (s.levels[k - 1] < 1 || s.levels[k - 1] > kMaxLevel)
+            return refuse(2, QStringLiteral("нивото на задача %1 е %2, а трябва да е от 1 до %3")
+                                 .arg(k).arg(s.levels[k - 1]).arg(kMaxLevel));
+        if (s.hintTimes[k - 1] < 0)
+            return refuse(3, QStringLiteral("времето до упътването на задача %1 е %2, а трябва да е от 0 до %3 секунди")
+                                 .arg(k).arg(s.hintTimes[k - 1]).arg(kMaxValue));
+        if (s.workTimes[k - 1] < 0)
+            return refuse(4, QStringLiteral("времето за работа по задача %1 е %2, а трябва да е от 0 до %3 секунди")
+                                 .arg(k).arg(s.workTimes[k - 1]).arg(kMaxValue));
+    }
+    for (int k = 1; k <= kSlots; ++k)
+        if (s.readingFactors[k - 1] < 0)
+            return refuse(5, QStringLiteral("множителят на времето за четене на точка %1 е %2, а трябва да е от 1 до %3 "
+                                            "(0: без множител)")
+                                 .arg(k).arg(s.readingFactors[k - 1]).arg(kMaxValue));
     return {s, {}};
 }
 

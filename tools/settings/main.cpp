@@ -2,11 +2,12 @@
 // settings file, and prints an existing configuration file in that form.
 #include "LessonSettings.h"
 
+#include "content/TextFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -21,8 +22,24 @@ int usage()
 
 int fail(const QString &message)
 {
-    std::fprintf(stderr, "dalp-settings: %s\n", qPrintable(message));
+    std::fprintf(stderr, "dalp-settings: %s\n", message.toUtf8().constData());
     return 1;
+}
+
+// The whole of `path`, or nullopt after telling why it cannot be read.
+std::optional<QByteArray> readWhole(const QString &path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("Файлът „%1“ не може да бъде прочетен: %2").arg(path, content::fileErrorReason(in)));
+        return std::nullopt;
+    }
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        fail(QStringLiteral("Файлът „%1“ не може да бъде прочетен: %2").arg(path, content::fileErrorReason(in)));
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -32,24 +49,25 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 3 && args[0] == QLatin1String("write")) {
-        QFile in(args[1]);
-        if (!in.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("%1: %2").arg(args[1], in.errorString()));
-        const settings::ParseResult parsed = settings::parseSettings(QString::fromUtf8(in.readAll()));
+        const std::optional<QByteArray> text = readWhole(args[1]);
+        if (!text)
+            return 1;
+        const settings::ParseResult parsed = settings::parseSettings(QString::fromUtf8(*text));
         if (!parsed.settings)
             return fail(QStringLiteral("%1: %2").arg(args[1], parsed.error));
-        QSaveFile out(args[2]);
-        const QByteArray bytes = settings::toConfigFile(*parsed.settings);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()
-            || out.error() != QFileDevice::NoError || !out.commit())
-            return fail(QStringLiteral("%1: %2").arg(args[2], out.errorString()));
+        // An earlier file of that name stays as it was when the write fails.
+        const QString error = content::replaceFileContents(args[2], settings::toConfigFile(*parsed.settings));
+        if (!error.isEmpty())
+            return fail(error);
         return 0;
     }
     if (args.size() == 2 && args[0] == QLatin1String("print")) {
-        QFile in(args[1]);
-        if (!in.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("%1: %2").arg(args[1], in.errorString()));
-        const settings::ParseResult parsed = settings::fromConfigFile(in.readAll());
+        const std::optional<QByteArray> bytes = readWhole(args[1]);
+        if (!bytes)
+            return 1;
+        // The file may come from anywhere: fromConfigFile refuses every value
+        // the settings could not hold, so what is printed can be written back.
+        const settings::ParseResult parsed = settings::fromConfigFile(*bytes);
         if (!parsed.settings)
             return fail(QStringLiteral("%1: %2").arg(args[1], parsed.error));
         std::fputs(settings::formatSettings(*parsed.settings).toUtf8().constData(), stdout);
