@@ -151,6 +151,7 @@ TEST(Settings, DeliveredSettingsFitTheDeliveredLesson)
     for (int k : {1, 4, 5, 6, 10, 12, 13, 24})
         EXPECT_EQ(store.FeatureFlag(k), 1) << "flag " << k;
     EXPECT_EQ(store.FeatureFlag(31), 0);
+    EXPECT_EQ(store.FeatureFlag(32), 1) << "the lesson offers \"Провери\"";
     const int points = store.content().list(u"Plan_Dalp", 0).count() - 1;
     for (int k = 1; k <= points; ++k) {
         const long long seconds = content::roundHalfEven(store.content().list(u"Wremena", 2).number(k));
@@ -176,6 +177,9 @@ TEST(SettingsTool, WritesPrintsAndRejects)
     const QString printed = QString::fromUtf8(tool.readAllStandardOutput());
     EXPECT_TRUE(printed.contains(QStringLiteral("task.2 = level 2, hint 86, time 3000"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("flag.12 = 0    # при изход се записва отчет")));
+    EXPECT_TRUE(printed.contains(QStringLiteral(
+        "flag.32 = 0    # менюто „Провери“ компилира и пуска решението върху примера на задачата")))
+        << printed.toStdString();
 
     tool.start(QStringLiteral(DALP_SETTINGS_TOOL), {"write", "bad.txt", "BAD.UFG"});
     ASSERT_TRUE(tool.waitForFinished());
