@@ -6,6 +6,7 @@
 #include "lesson/Dalp_Gra.h"
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
+#include "support/FileSizeLimit.h"
 #include "support/LessonWindowFixture.h"
 #include "tasks/Dalp_Glos.h"
 
@@ -16,8 +17,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <csignal>
-#include <sys/resource.h>
 
 using platform::Answer;
 
@@ -25,32 +24,6 @@ namespace {
 
 const QString kChangeQuestion = QStringLiteral("Да премина ли към друга задача?");
 const QString kDifficultyQuestion = QStringLiteral("Задачата е с повишена трудност! \nСмятате ли, че ще се справите?");
-
-// Lowers the largest file this process may write, and ignores the signal that
-// writing past it would raise, so that the write fails with an error instead.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = m_previous;
-        lower.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_previous{};
-    void (*m_handler)(int) = nullptr;
-};
 
 QImage filled(int width, int height)
 {
