@@ -124,6 +124,8 @@ TEST(ProgramCheckExample, ComesFromTheConditionsExampleLines)
     EXPECT_EQ(e.expected, QStringLiteral("1 3"));
 }
 
+// A task whose program depends on -D options gives as its example the build
+// without options, the one "Провери" makes; the lesson tests run the other builds.
 TEST(ProgramCheckLesson, EveryAuthorSolutionPassesItsExample)
 {
     if (ProgramCheck::compiler().isEmpty())
@@ -158,15 +160,21 @@ protected:
         return tasks();
     }
     // Lets the event loop run until the check ends (or a generous deadline).
+    // The window's own countdown timer is held meanwhile, so that only the
+    // test's ticks count the task's time, however slow the compiler is.
     void waitForCheck()
     {
         tasks::Dalp_n &t = tasks();
         if (!t.programCheck().isRunning())
             return;
+        const bool ticking = t.Timer_n->isActive();
+        t.Timer_n->stop();
         QEventLoop loop;
         QObject::connect(&t.programCheck(), &ProgramCheck::finished, &loop, &QEventLoop::quit);
         QTimer::singleShot(120000, &loop, &QEventLoop::quit);
         loop.exec();
+        if (ticking)
+            t.Timer_n->start();
     }
 };
 

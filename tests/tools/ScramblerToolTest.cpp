@@ -189,12 +189,14 @@ TEST_P(ScrambleToolRefuses, ALessonItCannotScramble)
 const RefusedCase kRefused[] = {
     {"CharactersOutsideWindows1251",
      [](QMap<QString, QByteArray> &files) {
-         QByteArray &task = files[QStringLiteral("Dalp_Zad/Uslowie_L.4.list")];
-         task.replace("при a != 0", "при a ≠ 0");  // line 5
-         task.replace("Разгледайте", "Разгледайте²");  // line 1, the hint
+         // The hint (line 1) and the first condition line (line 3) of task 1.
+         QList<QByteArray> lines = files[QStringLiteral("Dalp_Zad/Uslowie_L.1.list")].split('\n');
+         lines[0] = "Упътване²";
+         lines[2] = "при a ≠ 0";
+         files[QStringLiteral("Dalp_Zad/Uslowie_L.1.list")] = lines.join('\n');
      },
-     {QStringLiteral("Dalp_Zad/Uslowie_L.4.list, ред 5: знакът „≠“"),
-      QStringLiteral("Dalp_Zad/Uslowie_L.4.list, ред 1: знакът „²“"), QStringLiteral("нищо не е записано")}},
+     {QStringLiteral("Dalp_Zad/Uslowie_L.1.list, ред 3: знакът „≠“"),
+      QStringLiteral("Dalp_Zad/Uslowie_L.1.list, ред 1: знакът „²“"), QStringLiteral("нищо не е записано")}},
     {"AFileThePlayerDoesNotKnow",
      [](QMap<QString, QByteArray> &files) { files.insert(QStringLiteral("Dalp_Zad/Notes.1.list"), "бележки\n"); },
      {QStringLiteral("Dalp_Zad/Notes.1.list")}},

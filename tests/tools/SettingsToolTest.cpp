@@ -143,20 +143,26 @@ TEST(Settings, DeliveredSettingsFitTheDeliveredLesson)
     content::LessonConfigReader reader(store, files, targets);
     ASSERT_EQ(reader.LoadLessonConfig(), content::ConfigStatus::Loaded);
 
-    EXPECT_EQ(parsed.settings->tasks, labels);
-    EXPECT_EQ(targets.listed.size(), 15);
-    EXPECT_EQ(targets.caption, QStringLiteral("+ 6 задачи"));
-    for (int k = 1; k <= labels; ++k)
+    const settings::LessonSettings &s = *parsed.settings;
+    EXPECT_EQ(s.tasks, labels);
+    EXPECT_EQ(s.listed, 15);
+    EXPECT_EQ(targets.listed.size(), s.listed);
+    EXPECT_EQ(targets.caption, QStringLiteral("+ %1 задачи").arg(labels - s.listed));
+    for (int k = 1; k <= labels; ++k) {
         EXPECT_EQ(store.content().list(u"Wremena", 4).item(k), levelsInLesson.item(k)) << "level of task " << k;
+        EXPECT_EQ(store.content().list(u"Wremena", 0).item(k), QString::number(s.hintTimes[k - 1])) << "task " << k;
+        EXPECT_EQ(store.content().list(u"Wremena", 1).item(k), QString::number(s.workTimes[k - 1])) << "task " << k;
+    }
     for (int k : {1, 4, 5, 6, 10, 12, 13, 24})
         EXPECT_EQ(store.FeatureFlag(k), 1) << "flag " << k;
     EXPECT_EQ(store.FeatureFlag(31), 0);
     EXPECT_EQ(store.FeatureFlag(32), 1) << "the lesson offers \"Провери\"";
     const int points = store.content().list(u"Plan_Dalp", 0).count() - 1;
+    // Reading time = characters × factor / 100 + 2 s; the times test holds it to the lesson plan.
     for (int k = 1; k <= points; ++k) {
-        const long long seconds = content::roundHalfEven(store.content().list(u"Wremena", 2).number(k));
-        EXPECT_GE(seconds, 30) << "point " << k;
-        EXPECT_LE(seconds, 120) << "point " << k;
+        const double expected = double(store.content().text(u"Podtochki", k).size()) * s.readingFactors[k - 1] / 100.0 + 2.0;
+        EXPECT_NEAR(store.content().list(u"Wremena", 2).number(k), expected, 1e-6) << "point " << k;
+        EXPECT_GE(content::roundHalfEven(expected), 60) << "point " << k << " is read in less than a minute";
     }
 }
 

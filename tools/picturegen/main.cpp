@@ -31,18 +31,18 @@ struct Picture
 // Grafika_G.12, Grafika_G.13, Grafika_W.1 and Grafika_W.3 are empty pictures and have no file.
 const std::array pictures{
     Picture{"Grafika_G.1.jpg", {760, 240}, pg::drawBuildChain},
-    Picture{"Grafika_G.2.jpg", {600, 280}, pg::drawDefineSubstitution},
+    Picture{"Grafika_G.2.jpg", {660, 280}, pg::drawDefineSubstitution},
     Picture{"Grafika_G.3.jpg", {500, 360}, pg::drawKeptLines},
     Picture{"Grafika_G.4.jpg", {640, 300}, pg::drawMissingEndif},
     Picture{"Grafika_G.5.jpg", {560, 340}, pg::drawIncludeGuard},
-    Picture{"Grafika_G.6.jpg", {300, 320}, pg::drawIfElseFlow},
+    Picture{"Grafika_G.6.jpg", {600, 330}, pg::drawIfElseFlow},
     Picture{"Grafika_G.7.jpg", {640, 420}, pg::drawSwitchDiagram},
-    Picture{"Grafika_G.8.jpg", {220, 172}, pg::drawCalendar},
+    Picture{"Grafika_G.8.jpg", {460, 200}, pg::drawCalendar},
     Picture{"Grafika_G.9.jpg", {640, 380}, pg::drawNestedIfTree},
     Picture{"Grafika_G.10.jpg", {420, 240}, pg::drawConditionalOperator},
     Picture{"Grafika_G.11.jpg", {400, 300}, pg::drawLinearGraph},
-    Picture{"Grafika_G.14.jpg", {96, 132}, pg::drawTruthTable},
-    Picture{"Grafika_G.15.jpg", {96, 128}, pg::drawComparisonTable},
+    Picture{"Grafika_G.14.jpg", {560, 260}, pg::drawTriangle},
+    Picture{"Grafika_G.15.jpg", {560, 290}, pg::drawOperatorTables},
     Picture{"Grafika_W.2.jpg", {185, 198}, pg::drawPlayerEmblem},
 };
 

@@ -68,7 +68,7 @@ void drawBuildChain(QPainter &p, const QSize &size)
     drawTextAt(p, QPointF(preprocessorCentre, top - 6), QStringLiteral("тук работят директивите"),
                sansFont(12, true), colour::yellow, Qt::AlignHCenter | Qt::AlignBottom);
     drawTextAt(p, QPointF(size.width() / 2.0, size.height() - 10),
-               QStringLiteral("Редовете, които започват с #, се обработват преди компилирането."),
+               QStringLiteral("Препроцесорът изпълнява директивите и заменя макросите преди компилирането."),
                sansFont(13), colour::ink, Qt::AlignHCenter | Qt::AlignBottom);
 }
 
@@ -77,27 +77,27 @@ void drawDefineSubstitution(QPainter &p, const QSize &size)
 {
     drawTitle(p, size, QStringLiteral("#define: замяна на имената преди компилирането"));
 
-    const qreal panelWidth = 244, top = 44, panelHeight = 176, lineHeight = 24;
+    const qreal panelWidth = 270, top = 44, panelHeight = 176, lineHeight = 24;
     const QRectF before(16, top, panelWidth, panelHeight);
     const QRectF after(size.width() - 16 - panelWidth, top, panelWidth, panelHeight);
     const QFont code = monoFont(13);
 
     const QRectF beforeBody = drawPanel(p, before, QStringLiteral("Преди препроцесора"), colour::greyFill);
     drawCode(p, beforeBody.topLeft() + QPointF(10, 10),
-             {QStringLiteral("#define N 10"), QStringLiteral("#define SQR(x) ((x)*(x))"),
-              QString(), QStringLiteral("int a[«N»];"), QStringLiteral("int s = «SQR(5)»;")},
+             {QStringLiteral("#define N 10"), QStringLiteral("#define SQUARE(x) ((x) * (x))"),
+              QString(), QStringLiteral("int a[«N»];"), QStringLiteral("int s = «SQUARE(5)»;")},
              code, lineHeight, colour::ink, colour::red);
 
     const QRectF afterBody = drawPanel(p, after, QStringLiteral("След препроцесора"), colour::greenFill);
     drawCode(p, afterBody.topLeft() + QPointF(10, 10),
-             {QStringLiteral("// редовете с #define"), QStringLiteral("// вече ги няма"), QString(),
-              QStringLiteral("int a[«10»];"), QStringLiteral("int s = «((5)*(5))»;")},
+             {QStringLiteral("// редовете с #define"), QStringLiteral("// са премахнати"), QString(),
+              QStringLiteral("int a[«10»];"), QStringLiteral("int s = «((5) * (5))»;")},
              code, lineHeight, colour::ink, colour::red);
     // The comment lines are only an explanation: draw them again in grey over the ink.
     p.fillRect(QRectF(afterBody.left() + 2, afterBody.top() + 8, afterBody.width() - 4, 2 * lineHeight + 2),
                Qt::white);
     drawCode(p, afterBody.topLeft() + QPointF(10, 10),
-             {QStringLiteral("// редовете с #define"), QStringLiteral("// вече ги няма")}, code,
+             {QStringLiteral("// редовете с #define"), QStringLiteral("// са премахнати")}, code,
              lineHeight, colour::muted);
 
     const qreal arrowY = before.center().y() + 10;
@@ -108,7 +108,7 @@ void drawDefineSubstitution(QPainter &p, const QSize &size)
                Qt::AlignHCenter | Qt::AlignBottom);
 
     drawTextAt(p, QPointF(size.width() / 2.0, size.height() - 12),
-               QStringLiteral("Всяко срещане на N и SQR(...) се заменя с текста от #define."),
+               QStringLiteral("Всяко срещане на N и SQUARE(...) се заменя с текста от #define."),
                sansFont(13), colour::ink, Qt::AlignHCenter | Qt::AlignBottom);
 }
 
@@ -129,7 +129,7 @@ void drawKeptLines(QPainter &p, const QSize &size)
         Line{QStringLiteral("#define VERSION 2"), Kind::Directive, QString()},
         Line{QString(), Kind::Plain, QString()},
         Line{QStringLiteral("#ifdef DEBUG"), Kind::Directive, QStringLiteral("DEBUG е дефиниран → да")},
-        Line{QStringLiteral("    cout << \"Проверка\";"), Kind::Kept, QStringLiteral("✓ остава")},
+        Line{QStringLiteral("    cerr << \"Проверка\";"), Kind::Kept, QStringLiteral("✓ остава")},
         Line{QStringLiteral("#endif"), Kind::Directive, QString()},
         Line{QStringLiteral("#if VERSION >= 3"), Kind::Directive, QStringLiteral("2 >= 3 → не")},
         Line{QStringLiteral("    cout << \"Нова версия\";"), Kind::Dropped, QStringLiteral("✗ отпада")},
@@ -205,7 +205,7 @@ void drawMissingEndif(QPainter &p, const QSize &size)
         QStringLiteral("{"),
         QStringLiteral("    int x = 5;"),
         QStringLiteral("#ifdef DEBUG"),
-        QStringLiteral("    std::cout << x;"),
+        QStringLiteral("    std::cerr << x;"),
         QStringLiteral("    «// тук липсва #endif»"),
         QStringLiteral("    return 0;"),
         QStringLiteral("}"),
@@ -244,7 +244,7 @@ void drawMissingEndif(QPainter &p, const QSize &size)
 
     drawBox(p, QRectF(324, 150, 300, 126),
             QStringLiteral("Блокът, започнат с #ifdef DEBUG,\nне е затворен.\n\n"
-                           "Поправка: добавете ред #endif\nслед реда с std::cout."),
+                           "Поправка: добавете ред #endif\nслед реда с std::cerr."),
             sansFont(13), colour::yellowFill, colour::yellow);
 }
 
@@ -256,27 +256,27 @@ void drawIncludeGuard(QPainter &p, const QSize &size)
     const QFont code = monoFont(13);
     const qreal lineHeight = 21;
     const QRectF header(16, 44, 232, 22 + 12 + 9 * lineHeight);
-    const QRectF headerBody = drawPanel(p, header, QStringLiteral("tochka.h"), colour::blueFill);
+    const QRectF headerBody = drawPanel(p, header, QStringLiteral("point.h"), colour::blueFill);
     drawCode(p, headerBody.topLeft() + QPointF(12, 6),
-             {QStringLiteral("«#ifndef TOCHKA_H»"), QStringLiteral("«#define TOCHKA_H»"), QString(),
-              QStringLiteral("struct Tochka"), QStringLiteral("{"), QStringLiteral("    int x, y;"),
+             {QStringLiteral("«#ifndef POINT_H»"), QStringLiteral("«#define POINT_H»"), QString(),
+              QStringLiteral("struct Point"), QStringLiteral("{"), QStringLiteral("    int x, y;"),
               QStringLiteral("};"), QString(), QStringLiteral("«#endif»")},
              code, lineHeight, colour::ink, colour::purple);
 
     const QRectF main(280, 44, 264, 22 + 12 + 2 * lineHeight);
     const QRectF mainBody = drawPanel(p, main, QStringLiteral("main.cpp"), colour::greyFill);
     const QPointF mainCode = mainBody.topLeft() + QPointF(40, 6);
-    drawCode(p, mainCode, {QStringLiteral("#include \"tochka.h\""), QStringLiteral("#include \"tochka.h\"")},
+    drawCode(p, mainCode, {QStringLiteral("#include \"point.h\""), QStringLiteral("#include \"point.h\"")},
              code, lineHeight);
     drawNumberBadge(p, QPointF(mainBody.left() + 20, mainCode.y() + lineHeight / 2), 1, colour::green);
     drawNumberBadge(p, QPointF(mainBody.left() + 20, mainCode.y() + 1.5 * lineHeight), 2, colour::red);
 
     const QRectF first(280, 138, 264, 62);
-    drawBox(p, first, QStringLiteral("TOCHKA_H още не е дефиниран\n→ структурата се включва"),
+    drawBox(p, first, QStringLiteral("POINT_H още не е дефиниран\n→ структурата се включва"),
             sansFont(12), colour::greenFill, colour::green);
     drawNumberBadge(p, first.topLeft() + QPointF(2, 2), 1, colour::green);
     const QRectF second(280, 214, 264, 62);
-    drawBox(p, second, QStringLiteral("TOCHKA_H вече е дефиниран\n→ съдържанието се пропуска"),
+    drawBox(p, second, QStringLiteral("POINT_H вече е дефиниран\n→ съдържанието се пропуска"),
             sansFont(12), colour::redFill, colour::red);
     drawNumberBadge(p, second.topLeft() + QPointF(2, 2), 2, colour::red);
 
@@ -284,47 +284,71 @@ void drawIncludeGuard(QPainter &p, const QSize &size)
                QStringLiteral("Без предпазител второто включване дава грешка:"), sansFont(12),
                colour::ink, Qt::AlignLeft | Qt::AlignBottom);
     drawTextAt(p, QPointF(16, size.height() - 10),
-               QStringLiteral("error: redefinition of 'struct Tochka'"), monoFont(12), colour::red,
+               QStringLiteral("error: redefinition of 'struct Point'"), monoFont(12), colour::red,
                Qt::AlignLeft | Qt::AlignBottom);
 }
 
-// G(6): the flow chart of if – else.
-void drawIfElseFlow(QPainter &p, const QSize &size)
+// One flow chart of G(6) in `area`: the short if (one branch) or if – else (two branches).
+static void drawIfChart(QPainter &p, const QRectF &area, bool withElse)
 {
-    const qreal cx = size.width() / 2.0;
-    drawTextAt(p, QPointF(cx, 8), QStringLiteral("if (условие) … else …"), monoFont(14, true),
-               colour::ink, Qt::AlignHCenter | Qt::AlignTop);
+    const qreal cx = area.center().x();
+    drawTextAt(p, QPointF(cx, area.top()), withElse ? QStringLiteral("if (условие) … else …")
+                                                    : QStringLiteral("if (условие) …"),
+               monoFont(14, true), colour::ink, Qt::AlignHCenter | Qt::AlignTop);
+    drawTextAt(p, QPointF(cx, area.top() + 20), withElse ? QStringLiteral("пълна форма") : QStringLiteral("кратка форма"),
+               sansFont(12), colour::muted, Qt::AlignHCenter | Qt::AlignTop);
 
-    const QRectF condition(cx - 80, 60, 160, 64);
-    drawArrow(p, QPointF(cx, 32), QPointF(cx, condition.top()));
+    const QRectF condition(cx - 75, area.top() + 60, 150, 60);
+    drawArrow(p, QPointF(cx, area.top() + 40), QPointF(cx, condition.top()));
     drawDiamond(p, condition, QStringLiteral("условие"), sansFont(14), colour::yellowFill);
 
-    const QRectF yes(14, 160, 110, 44);
-    const QRectF no(size.width() - 14 - 110, 160, 110, 44);
-    drawBox(p, yes, QStringLiteral("оператор 1"), sansFont(13), colour::greenFill, colour::green);
-    drawBox(p, no, QStringLiteral("оператор 2"), sansFont(13), colour::redFill, colour::red);
-
-    const qreal midY = condition.center().y();
-    drawPolyArrow(p, {QPointF(condition.left(), midY), QPointF(yes.center().x(), midY), yes.center() - QPointF(0, 22)});
-    drawPolyArrow(p, {QPointF(condition.right(), midY), QPointF(no.center().x(), midY), no.center() - QPointF(0, 22)});
+    const qreal midY = condition.center().y(), branchTop = area.top() + 150, joinY = area.top() + 226;
+    const QRectF yes(area.left() + 6, branchTop, 110, 44);
+    drawBox(p, yes, withElse ? QStringLiteral("оператор 1") : QStringLiteral("оператор"), sansFont(13),
+            colour::greenFill, colour::green);
+    drawPolyArrow(p, {QPointF(condition.left(), midY), QPointF(yes.center().x(), midY), QPointF(yes.center().x(), yes.top())});
     drawTextAt(p, QPointF((condition.left() + yes.center().x()) / 2, midY - 5), QStringLiteral("да"),
                sansFont(13, true), colour::green, Qt::AlignHCenter | Qt::AlignBottom);
-    drawTextAt(p, QPointF((condition.right() + no.center().x()) / 2, midY - 5), QStringLiteral("не"),
-               sansFont(13, true), colour::red, Qt::AlignHCenter | Qt::AlignBottom);
 
-    // Both branches meet and the program goes on.
-    const qreal joinY = 236;
+    // The "no" way: a second statement, or straight on past the if.
+    const qreal noX = withElse ? area.right() - 6 - 55 : area.right() - 20;
     p.save();
     p.setPen(QPen(colour::ink, 2));
+    if (withElse) {
+        const QRectF no(noX - 55, branchTop, 110, 44);
+        p.restore();
+        drawBox(p, no, QStringLiteral("оператор 2"), sansFont(13), colour::redFill, colour::red);
+        drawPolyArrow(p, {QPointF(condition.right(), midY), QPointF(noX, midY), QPointF(noX, no.top())});
+        p.save();
+        p.setPen(QPen(colour::ink, 2));
+        p.drawLine(QPointF(noX, no.bottom()), QPointF(noX, joinY));
+    } else {
+        p.drawLine(QPointF(condition.right(), midY), QPointF(noX, midY));
+        p.drawLine(QPointF(noX, midY), QPointF(noX, joinY));
+    }
     p.drawLine(QPointF(yes.center().x(), yes.bottom()), QPointF(yes.center().x(), joinY));
-    p.drawLine(QPointF(no.center().x(), no.bottom()), QPointF(no.center().x(), joinY));
-    p.drawLine(QPointF(yes.center().x(), joinY), QPointF(no.center().x(), joinY));
+    p.drawLine(QPointF(yes.center().x(), joinY), QPointF(noX, joinY));
     p.setBrush(colour::ink);
     p.drawEllipse(QPointF(cx, joinY), 3.5, 3.5);
     p.restore();
-    const QRectF next(cx - 80, 266, 160, 36);
+    drawTextAt(p, QPointF((condition.right() + noX) / 2, midY - 5), QStringLiteral("не"), sansFont(13, true),
+               colour::red, Qt::AlignHCenter | Qt::AlignBottom);
+
+    const QRectF next(cx - 80, joinY + 30, 160, 36);
     drawArrow(p, QPointF(cx, joinY), QPointF(cx, next.top()));
     drawBox(p, next, QStringLiteral("следващ оператор"), sansFont(13), colour::greyFill);
+}
+
+// G(6): the two forms of the conditional statement: the short if and if – else.
+void drawIfElseFlow(QPainter &p, const QSize &size)
+{
+    const qreal half = size.width() / 2.0;
+    drawIfChart(p, QRectF(10, 8, half - 30, size.height() - 16), false);
+    p.save();
+    p.setPen(QPen(colour::grid, 2));
+    p.drawLine(QPointF(half, 12), QPointF(half, size.height() - 12));
+    p.restore();
+    drawIfChart(p, QRectF(half + 20, 8, half - 30, size.height() - 16), true);
 }
 
 // G(7): switch compares the value with every case; break leaves switch.
@@ -350,7 +374,7 @@ void drawSwitchDiagram(QPainter &p, const QSize &size)
         Branch{QStringLiteral("case 4:"), QStringLiteral("Добър")},
         Branch{QStringLiteral("case 5:"), QStringLiteral("Много\nдобър")},
         Branch{QStringLiteral("case 6:"), QStringLiteral("Отличен")},
-        Branch{QStringLiteral("default:"), QStringLiteral("Невалидна\nоценка")},
+        Branch{QStringLiteral("default:"), QStringLiteral("невалидна\nоценка")},
     };
 
     const qreal columnWidth = (size.width() - 24.0) / branches.size();
@@ -399,47 +423,57 @@ void drawSwitchDiagram(QPainter &p, const QSize &size)
                sansFont(12), colour::ink, Qt::AlignHCenter | Qt::AlignBottom);
 }
 
-// G(8): February of a year that is not a leap year; the day after 28.02 is 01.03.
-void drawCalendar(QPainter &p, const QSize &size)
+// One month of G(8): February of `year`, whose 1st is `firstWeekDay` (Monday = 0), with the
+// last day ringed and two lines of notes under it.
+static void drawFebruary(QPainter &p, const QRectF &area, int year, int firstWeekDay, int days, const QString &note,
+                  const QString &smallNote)
 {
-    const qreal width = size.width();
-    p.fillRect(QRectF(0, 0, width, 24), colour::blue);
-    drawCentredText(p, QRectF(0, 0, width, 24), QStringLiteral("Февруари 2023"), sansFont(13, true),
-                    Qt::white);
+    p.fillRect(QRectF(area.left(), area.top(), area.width(), 24), colour::blue);
+    drawCentredText(p, QRectF(area.left(), area.top(), area.width(), 24), QStringLiteral("Февруари %1").arg(year),
+                    sansFont(14, true), Qt::white);
 
     const QStringList weekDays{QStringLiteral("Пн"), QStringLiteral("Вт"), QStringLiteral("Ср"),
                                QStringLiteral("Чт"), QStringLiteral("Пт"), QStringLiteral("Сб"),
                                QStringLiteral("Нд")};
-    const qreal cell = 30, left = (width - 7 * cell) / 2, headerTop = 26, rowsTop = 44, rowHeight = 18;
+    const qreal cell = 30, left = area.left() + (area.width() - 7 * cell) / 2, headerTop = area.top() + 26,
+                rowsTop = area.top() + 44, rowHeight = 19;
     for (int d = 0; d < 7; ++d)
         drawCentredText(p, QRectF(left + d * cell, headerTop, cell, 16), weekDays.at(d), sansFont(11, true),
                         d >= 5 ? colour::red : colour::ink);
-
-    const int firstWeekDay = 2; // 1 February 2023 is a Wednesday (Monday = 0).
-    const int daysInMonth = 28;
-    for (int day = 1; day <= daysInMonth; ++day) {
+    for (int day = 1; day <= days; ++day) {
         const int slot = firstWeekDay + day - 1;
         const int column = slot % 7, row = slot / 7;
         const QRectF box(left + column * cell, rowsTop + row * rowHeight, cell, rowHeight);
-        if (day == daysInMonth) {
+        if (day == days) {
             p.save();
             p.setPen(QPen(colour::red, 2));
             p.setBrush(colour::redFill);
-            p.drawEllipse(box.center(), 11, 8.5);
+            p.drawEllipse(box.center(), 11, 9);
             p.restore();
         }
-        drawCentredText(p, box, QString::number(day), sansFont(12, day == daysInMonth),
-                        column >= 5 ? colour::red : colour::ink);
+        drawCentredText(p, box, QString::number(day), sansFont(12, day == days), column >= 5 ? colour::red : colour::ink);
     }
-
+    const qreal notesTop = rowsTop + 5 * rowHeight + 6;
     p.save();
     p.setPen(QPen(colour::grid, 1));
-    p.drawLine(QPointF(8, 137), QPointF(width - 8, 137));
+    p.drawLine(QPointF(area.left() + 8, notesTop), QPointF(area.right() - 8, notesTop));
     p.restore();
-    drawTextAt(p, QPointF(width / 2, 139), QStringLiteral("28.02 + 1 ден → 01.03"), sansFont(12, true),
-               colour::red, Qt::AlignHCenter | Qt::AlignTop);
-    drawTextAt(p, QPointF(width / 2, 155), QStringLiteral("2023 не е високосна"), sansFont(11),
-               colour::muted, Qt::AlignHCenter | Qt::AlignTop);
+    drawTextAt(p, QPointF(area.center().x(), notesTop + 3), note, sansFont(13, true), colour::red,
+               Qt::AlignHCenter | Qt::AlignTop);
+    drawTextAt(p, QPointF(area.center().x(), notesTop + 22), smallNote, sansFont(12), colour::muted,
+               Qt::AlignHCenter | Qt::AlignTop);
+}
+
+// G(8): February in a common year and in a leap year, and the date after its last day,
+// written as the tasks print dates: day and month separated by a space.
+void drawCalendar(QPainter &p, const QSize &size)
+{
+    const qreal half = size.width() / 2.0;
+    // 1 February 2025 is a Saturday, 1 February 2024 a Thursday.
+    drawFebruary(p, QRectF(6, 6, half - 12, size.height() - 12), 2025, 5, 28, QStringLiteral("28 2  →  1 3"),
+                 QStringLiteral("2025 не е високосна: 28 дни"));
+    drawFebruary(p, QRectF(half + 6, 6, half - 12, size.height() - 12), 2024, 3, 29, QStringLiteral("29 2  →  1 3"),
+                 QStringLiteral("2024 е високосна: 29 дни"));
 }
 
 // G(9): nested conditions as a decision tree: in which quadrant is the point (x, y)?
@@ -623,34 +657,68 @@ void drawLinearGraph(QPainter &p, const QSize &size)
                colour::blue, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-// G(14): truth tables of &&, || and ! (1 = true, 0 = false), small as an icon.
-void drawTruthTable(QPainter &p, const QSize &size)
+// G(14): when three lengths make a triangle, and of which kind it is.
+void drawTriangle(QPainter &p, const QSize &size)
 {
-    const QFont header = monoFont(12, true);
-    const QFont body = monoFont(12);
-    const QList<qreal> wide{22, 22, 25, 25};
-    drawTable(p, QPointF((size.width() - 94) / 2.0, 2), wide, 15,
-              {{"a", "b", "&&", "||"}, {"0", "0", "0", "0"}, {"0", "1", "0", "1"}, {"1", "0", "0", "1"},
-               {"1", "1", "1", "1"}},
-              header, body, colour::blueFill);
-    const QList<qreal> narrow{22, 25};
-    drawTable(p, QPointF((size.width() - 47) / 2.0, 84), narrow, 15, {{"a", "!a"}, {"0", "1"}, {"1", "0"}},
-              header, body, colour::blueFill);
+    drawTitle(p, size, QStringLiteral("Неравенство на триъгълника"));
+
+    // A triangle with its sides named as in the task.
+    const QPointF A(30, 196), B(250, 196), C(170, 60);
+    p.save();
+    p.setPen(QPen(colour::blue, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(colour::blueFill);
+    p.drawPolygon(QPolygonF{A, B, C});
+    p.restore();
+    drawTextAt(p, (A + B) / 2 + QPointF(0, 6), QStringLiteral("c"), monoFont(18, true), colour::blue,
+               Qt::AlignHCenter | Qt::AlignTop);
+    drawTextAt(p, (B + C) / 2 + QPointF(10, 0), QStringLiteral("a"), monoFont(18, true), colour::blue,
+               Qt::AlignLeft | Qt::AlignVCenter);
+    drawTextAt(p, (A + C) / 2 + QPointF(-10, -4), QStringLiteral("b"), monoFont(18, true), colour::blue,
+               Qt::AlignRight | Qt::AlignVCenter);
+
+    const qreal x = 300;
+    drawTextAt(p, QPointF(x, 52), QStringLiteral("Триъгълник има, само ако\nвсяка страна е по-малка\nот сбора на другите две:"),
+               sansFont(13), colour::ink, Qt::AlignLeft | Qt::AlignTop);
+    drawCode(p, QPointF(x + 10, 112), {QStringLiteral("a < b + c"), QStringLiteral("b < a + c"), QStringLiteral("c < a + b")},
+             monoFont(15, true), 22, colour::green);
+    drawTextAt(p, QPointF(x, 188), QStringLiteral("1 2 5:  5 > 1 + 2"), monoFont(13), colour::red,
+               Qt::AlignLeft | Qt::AlignTop);
+    drawTextAt(p, QPointF(x, 208), QStringLiteral("→ не е триъгълник"), sansFont(13, true), colour::red,
+               Qt::AlignLeft | Qt::AlignTop);
+    drawTextAt(p, QPointF(size.width() / 2.0, size.height() - 10),
+               QStringLiteral("Три равни страни – равностранен, две – равнобедрен, иначе – разностранен."),
+               sansFont(12), colour::muted, Qt::AlignHCenter | Qt::AlignBottom);
 }
 
-// G(15): the comparison operators of C++ and the signs they stand for, small as an icon.
-void drawComparisonTable(QPainter &p, const QSize &size)
+// G(15): the comparison operators (their signs and how they read) and the truth tables of the
+// logical operators (1 = true, 0 = false).
+void drawOperatorTables(QPainter &p, const QSize &size)
 {
-    const QList<qreal> columns{46, 46};
-    drawTable(p, QPointF((size.width() - 92) / 2.0, 3), columns, 17,
-              {{"C++", "знак"},
-               {"<", "<"},
-               {">", ">"},
-               {"<=", "≤"},
-               {">=", "≥"},
-               {"==", "="},
-               {"!=", "≠"}},
-              sansFont(12, true), monoFont(14, true), colour::blueFill);
+    const qreal top = 36, rowHeight = 26;
+    drawTextAt(p, QPointF(14 + 154, 8), QStringLiteral("Операции за сравнение"), sansFont(15, true), colour::ink,
+               Qt::AlignHCenter | Qt::AlignTop);
+    drawTable(p, QPointF(14, top), {56, 56, 196}, rowHeight,
+              {{"C++", "знак", "значение"},
+               {"<", "<", "по-малко"},
+               {">", ">", "по-голямо"},
+               {"<=", "≤", "по-малко или равно"},
+               {">=", "≥", "по-голямо или равно"},
+               {"==", "=", "равно"},
+               {"!=", "≠", "различно"}},
+              sansFont(14, true), sansFont(15, true), colour::blueFill);
+
+    const qreal right = size.width() - 14;
+    drawTextAt(p, QPointF(right - 86, 8), QStringLiteral("Логически операции"), sansFont(15, true), colour::ink,
+               Qt::AlignHCenter | Qt::AlignTop);
+    drawTable(p, QPointF(right - 172, top), {40, 40, 46, 46}, rowHeight,
+              {{"a", "b", "a&&b", "a||b"}, {"0", "0", "0", "0"}, {"0", "1", "0", "1"}, {"1", "0", "0", "1"},
+               {"1", "1", "1", "1"}},
+              monoFont(16, true), monoFont(16), colour::blueFill);
+    drawTable(p, QPointF(right - 86 - 43, top + 5 * rowHeight + 12), {40, 46}, rowHeight,
+              {{"a", "!a"}, {"0", "1"}, {"1", "0"}}, monoFont(16, true), monoFont(16), colour::blueFill);
+    drawTextAt(p, QPointF(size.width() / 2.0, size.height() - 8),
+               QStringLiteral("Сравненията дават true или false; в таблиците 1 означава true, а 0 – false."),
+               sansFont(13), colour::muted, Qt::AlignHCenter | Qt::AlignBottom);
 }
 
 // W(2): the emblem of the lesson player: its name, an open book and C++.

@@ -1,0 +1,225 @@
+// Checks the times of the delivered lesson against its plan. From the
+// delivered settings (UKO.settings) and the lesson's texts it computes what
+// the player shows: the reading time of every plan point and the hint and
+// working time of every task. Those must fit what the course of the lesson
+// (Dopyln_M(9)) and the duration page (Dopyln_M(4)) state; the minutes are
+// written once below and the pages must state the same.
+//
+// LESSON_DIR must be defined as the absolute path of lessons/uslovno
+// (a string literal).
+
+#include "LessonSettings.h"
+#include "content/LessonContent.h"
+#include "content/LessonPackage.h"
+#include "content/Numbers.h"
+#include "tasks/TaskClock.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <string>
+
+#ifndef LESSON_DIR
+#error "LESSON_DIR must name the lesson folder (lessons/uslovno)"
+#endif
+
+namespace {
+
+// What the course of the lesson states.
+constexpr int kLessonMinutes = 40;
+constexpr std::array kPointMinutes = {6, 6, 5, 4};  // reading (with the teacher's examples) of points 1-4
+constexpr int kReadingToleranceSeconds = 30;        // a point's time is its minutes, give or take this
+constexpr int kPracticeMinutes = 14;                // the block in which the students solve tasks
+struct Range {
+    int low, high;  // minutes, both included
+};
+constexpr Range kLevelOneMinutes = {4, 5};   // working time of a task of level 1
+constexpr Range kLevelTwoMinutes = {8, 10};  // ... of level 2
+// The hint comes in the middle of the working time, after an attempt of one's own.
+// Tasks of level 3 and above are for those who want them: hint at once, time
+// beyond the practice block.
+
+// Reading a text with program code while the teacher explains: at most this many
+// words (program tokens included) per minute of a point's time.
+constexpr int kMostWordsPerMinute = 100;
+
+std::string str(const QString &s)
+{
+    return s.toStdString();
+}
+
+QString readUtf8(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+class LessonTimes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const settings::ParseResult parsed = settings::parseSettings(readUtf8(QStringLiteral(LESSON_DIR "/UKO.settings")));
+        ASSERT_TRUE(parsed.settings) << str(parsed.error);
+        s = *parsed.settings;
+        content::PackageLoad load = content::loadLessonPackage(QStringLiteral(LESSON_DIR));
+        ASSERT_TRUE(load.problems.isEmpty()) << str(load.problems.join(QLatin1Char('\n')));
+        lesson = std::move(load.content);
+        course = lesson.text(u"Dopyln_M", 9);
+        duration = lesson.text(u"Dopyln_M", 4);
+    }
+
+    int points() const { return lesson.list(u"Plan_Dalp", 0).count() - 1; }
+    int tasks() const { return lesson.list(u"Uslowie_L", 0).count() - 1; }
+
+    // The reading time of plan point k as the player counts it down.
+    long long readingSeconds(int k) const
+    {
+        const double length = double(lesson.text(u"Podtochki", k).size());
+        return content::roundHalfEven(length * s.readingFactors[k - 1] / 100.0 + 2.0);
+    }
+
+    // A task's hint and working time in seconds, scaled by its level as the task clock does.
+    int scaled(int k, int value) const { return tasks::TaskClock::scaleFactor(s.levels[k - 1]) * value; }
+    int hintSeconds(int k) const { return scaled(k, s.hintTimes[k - 1]); }
+    int workSeconds(int k) const { return scaled(k, s.workTimes[k - 1]); }
+
+    settings::LessonSettings s;
+    content::LessonContent lesson;
+    QString course;
+    QString duration;
+};
+
+TEST_F(LessonTimes, SettingsAreThoseOfTheLesson)
+{
+    EXPECT_EQ(s.tasks, tasks());
+    EXPECT_EQ(QString::number(s.listed), lesson.list(u"Uslowie_L", 0).item(0));
+    for (int k = 1; k <= tasks(); ++k)
+        EXPECT_EQ(QString::number(s.levels[k - 1]), lesson.list(u"Wremena", 4).item(k)) << "level of task " << k;
+    ASSERT_EQ(points(), int(kPointMinutes.size()));
+}
+
+TEST_F(LessonTimes, PagesStateTheMinutesOfTheLesson)
+{
+    // The parts of the course of the lesson fill the lesson, and the new
+    // material is the reading of the points.
+    static const QRegularExpression part(QStringLiteral("^\\d+\\. (.+) – (\\d+) минут[аи]$"),
+                                         QRegularExpression::MultilineOption);
+    int total = 0;
+    int pointsTotal = 0;
+    for (const int m : kPointMinutes)
+        pointsTotal += m;
+    bool newMaterial = false;
+    for (auto it = part.globalMatch(QString(course).remove(QLatin1Char('\r'))); it.hasNext();) {
+        const auto m = it.next();
+        total += m.captured(2).toInt();
+        if (m.captured(1) == QStringLiteral("Нов материал")) {
+            newMaterial = true;
+            EXPECT_EQ(m.captured(2).toInt(), pointsTotal);
+        }
+    }
+    EXPECT_EQ(total, kLessonMinutes);
+    EXPECT_TRUE(newMaterial) << "the course of the lesson has no part „Нов материал“";
+
+    static const QRegularExpression code(QStringLiteral("^\\d{3} \\d+\\. "));
+    for (int k = 1; k <= points() && k <= int(kPointMinutes.size()); ++k) {
+        QString title = lesson.list(u"Plan_Dalp", 0).item(k);
+        title.remove(code);
+        const int minutes = kPointMinutes[size_t(k - 1)];
+        EXPECT_TRUE(course.contains(QStringLiteral("Точка %1 „%2“ – %3 минути").arg(k).arg(title).arg(minutes)))
+            << "the course of the lesson must give point " << k << " " << minutes << " minutes";
+        EXPECT_TRUE(duration.contains(QStringLiteral("%1 минути за точка %2").arg(minutes).arg(k)))
+            << "the duration page must give point " << k << " " << minutes << " minutes";
+    }
+    EXPECT_TRUE(course.contains(QStringLiteral("Самостоятелна работа – %1 минути").arg(kPracticeMinutes)));
+    EXPECT_TRUE(duration.contains(QStringLiteral("самостоятелно решаване на задачи – %1 минути").arg(kPracticeMinutes)));
+    for (const QString &page : {course, duration}) {
+        EXPECT_TRUE(page.contains(QStringLiteral("от първо ниво има %1 или %2 минути")
+                                      .arg(kLevelOneMinutes.low)
+                                      .arg(kLevelOneMinutes.high)));
+        EXPECT_TRUE(page.contains(QStringLiteral("от %1 до %2 минути").arg(kLevelTwoMinutes.low).arg(kLevelTwoMinutes.high)));
+        EXPECT_TRUE(page.contains(QStringLiteral("по средата на това време")));
+    }
+}
+
+TEST_F(LessonTimes, EveryPointIsReadInTheMinutesThePlanGivesIt)
+{
+    for (int k = 1; k <= points() && k <= int(kPointMinutes.size()); ++k) {
+        SCOPED_TRACE("point " + std::to_string(k));
+        ASSERT_GT(s.readingFactors[k - 1], 0) << "UKO.settings has no reading." << k;
+        const long long seconds = readingSeconds(k);
+        const int planned = 60 * kPointMinutes[size_t(k - 1)];
+        EXPECT_GE(seconds, planned - kReadingToleranceSeconds);
+        EXPECT_LE(seconds, planned + kReadingToleranceSeconds);
+        const qsizetype words = lesson.text(u"Podtochki", k).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
+        EXPECT_LE(double(words) * 60.0 / double(seconds), kMostWordsPerMinute)
+            << words << " words in " << seconds << " s";
+    }
+}
+
+TEST_F(LessonTimes, TasksOfLevelOneAndTwoFitThePracticeBlockWithTheHintInTheMiddle)
+{
+    int timed = 0;
+    for (int k = 1; k <= tasks(); ++k) {
+        const int level = s.levels[k - 1];
+        if (level > 2)
+            continue;
+        ++timed;
+        SCOPED_TRACE("task " + std::to_string(k) + ", level " + std::to_string(level));
+        const Range minutes = level == 1 ? kLevelOneMinutes : kLevelTwoMinutes;
+        const int hint = hintSeconds(k);
+        const int work = workSeconds(k);
+        EXPECT_GE(work, 60 * minutes.low);
+        EXPECT_LE(work, 60 * minutes.high);
+        EXPECT_LE(work, 60 * kPracticeMinutes);
+        EXPECT_EQ(2 * hint, work) << "the hint comes in the middle of the working time";
+        // The player gives the hint when the worked time is more than the hint time less a second.
+        const int hintShownAfter = hint - 1;
+        EXPECT_GT(hintShownAfter, 60) << "the hint must come after an attempt of one's own";
+        EXPECT_LT(hintShownAfter, work) << "the hint must come before the working time ends";
+    }
+    EXPECT_GT(timed, 0);
+}
+
+TEST_F(LessonTimes, TasksOfHigherLevelsAreForThoseWhoWantThemAndThePagesSaySo)
+{
+    QStringList numbers;
+    for (int k = 1; k <= tasks(); ++k) {
+        if (s.levels[k - 1] <= 2)
+            continue;
+        numbers.append(QString::number(k));
+        SCOPED_TRACE("task " + std::to_string(k));
+        EXPECT_EQ(hintSeconds(k), 0) << "the pages say the hint is shown at once";
+        EXPECT_GE(workSeconds(k), 60 * kPracticeMinutes) << "the pages say the time does not limit the task";
+        EXPECT_GT(k, s.listed) << "a task without a real time limit must not be listed at first";
+        EXPECT_TRUE(duration.contains(QStringLiteral("%1 секунди").arg(workSeconds(k))))
+            << "the duration page must state the time of the tasks of level 3";
+    }
+    if (numbers.isEmpty())
+        return;
+    // "..., 24, 25 и 26"
+    const QString named = numbers.size() == 1
+                              ? numbers.first()
+                              : numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ")
+                                    + numbers.last();
+    EXPECT_TRUE(duration.contains(QStringLiteral("от трето ниво, %1,").arg(named)))
+        << "the duration page must name the tasks of level 3: " << str(named);
+}
+
+TEST_F(LessonTimes, TasksListedAtFirstAreOfLevelOneAndTwoFromEasyToHard)
+{
+    ASSERT_GE(s.listed, 1);
+    ASSERT_LE(s.listed, tasks());
+    for (int k = 1; k <= s.listed; ++k) {
+        EXPECT_GE(s.levels[k - 1], 1) << "task " << k;
+        EXPECT_LE(s.levels[k - 1], 2) << "task " << k << " is listed at first, where the practice block needs levels 1 and 2";
+        if (k > 1)
+            EXPECT_GE(s.levels[k - 1], s.levels[k - 2]) << "task " << k << " is easier than the task before it";
+    }
+}
+
+} // namespace
