@@ -11,6 +11,8 @@ packages=(
 )
 if [ "${1:-}" = "test" ]; then
     packages+=(libgtest-dev hunspell hunspell-bg xclip libxcb1-dev)
+    # Fault tests: a small ext4 image, loop-mounted, made full.
+    packages+=(e2fsprogs mount)
 fi
 
 missing=()
