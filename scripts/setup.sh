@@ -9,10 +9,18 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool imagemagick
 )
+if [ "${1:-}" = "bench" ]; then
+    # Benchmarks (scripts/bench.sh): Google Benchmark; valgrind counts instructions.
+    packages+=(libbenchmark-dev valgrind)
+fi
 if [ "${1:-}" = "test" ]; then
     packages+=(libgtest-dev hunspell hunspell-bg xclip libxcb1-dev)
+    packages+=(dbus at-spi2-core python3-pyatspi)  # the screen-reader test
     # Fault tests: a small ext4 image, loop-mounted, made full.
     packages+=(e2fsprogs mount)
+    # Package test: the .deb (dpkg-shlibdeps), its menu entry and metainfo checks;
+    # the Windows file-system code built with the MinGW-w64 cross-compiler.
+    packages+=(dpkg-dev desktop-file-utils appstream g++-mingw-w64-x86-64-posix)
 fi
 
 missing=()

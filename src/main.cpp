@@ -1,17 +1,40 @@
 // The lesson player: starts the lesson window with the lesson compiled into
-// the program and the configuration file of the current directory.
+// the program and the configuration file of its working folder.
+#include "content/LessonConfig.h"
 #include "content/LessonPackage.h"
 #include "content/Store.h"
 #include "lesson/Dalp.h"
+#include "platform/FirstPaintProbe.h"
 #include "platform/SystemPlatform.h"
 #include "platform/Translation.h"
+#include "platform/WorkingFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
+
+#ifndef DALP_INSTALLED_DATA
+#define DALP_INSTALLED_DATA "../share/dalp"
+#endif
+
+// The installed player, started from the menu in whatever folder the desktop
+// chose, works in the user's lesson folder; run from the build tree or from a
+// folder that holds the configuration file, it stays where it was started.
+static void enterWorkingFolder(const QString &configName)
+{
+    const QString delivered = platform::deliveredConfigFile(QCoreApplication::applicationDirPath(),
+                                                            QStringLiteral(DALP_INSTALLED_DATA), configName);
+    const platform::WorkingFolder folder =
+        platform::chooseWorkingFolder(delivered, QDir::currentPath(), platform::userLessonFolder());
+    if (!folder.problem.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(folder.problem));
+    QDir::setCurrent(folder.path);
+}
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    platform::installFirstPaintProbe(app);
     QApplication::setApplicationName(QStringLiteral("Далп"));
     // A message box of the start-up is the only window for a moment; closing it
     // must not end the program.
@@ -23,6 +46,7 @@ int main(int argc, char *argv[])
     for (const QString &problem : lesson.problems)
         std::fprintf(stderr, "%s\n", qPrintable(problem));
 
+    enterWorkingFolder(content::LessonConfigReader::configFileName(lesson.content));
     content::Store store(std::move(lesson.content));
     platform::SystemPlatform system;
     lesson::Dalp window(store, system.platform());

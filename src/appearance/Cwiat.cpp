@@ -3,11 +3,13 @@
 #include "ColourNumber.h"
 #include "content/Numbers.h"
 #include "content/Store.h"
+#include "platform/Accessibility.h"
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
 
 #include <QAction>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -69,6 +71,29 @@ const MenuSpec kMenus[] = {
     {"mnu_Otkaz", -1, nullptr, "Отказ"},
 };
 
+const platform::AccessibleSpec kAccessible[] = {
+    {"picColor", "Получен цвят"},
+    {"Label_Cv(3)", "Код на цвета"},
+    {"Slider1(0)", "Червено", "Стойността на червената съставка на цвета, от 0 до 255"},
+    {"Slider1(1)", "Зелено", "Стойността на зелената съставка на цвета, от 0 до 255"},
+    {"Slider1(2)", "Синьо", "Стойността на синята съставка на цвета, от 0 до 255"},
+    {"Option1(0)", "Цвят на формата"},
+    {"Option1(1)", "Фон на текста"},
+    {"Option1(2)", "Цвят на текста"},
+    {"Option1(3)", "Цвят на бутоните"},
+    {"List_font(0)", "Шрифт"},
+    {"List_font(1)", "Размер на шрифта"},
+    {"Text_Cv(0)", "Образец"},
+};
+
+const char *const kTabOrder[] = {"Option1(0)", "Option1(1)", "Option1(2)", "Option1(3)", "Slider1(0)",
+                                 "Slider1(1)", "Slider1(2)", "List_font(0)", "List_font(1)", "Text_Cv(0)"};
+
+const platform::MenuKeySpec kMenuKeys[] = {
+    {"mnu_zapis", "Alt+З; Alt+Z"},
+    {"mnu_Otkaz", "Alt+О; Alt+O"},
+};
+
 } // namespace
 
 Cwiat::Cwiat(content::Store &store, std::function<AppearanceTargets()> targets, QWidget *parent)
@@ -83,6 +108,7 @@ Cwiat::Cwiat(content::Store &store, std::function<AppearanceTargets()> targets, 
     const platform::Menus m = platform::createMenus(menuBar(), kMenus);
     mnu_zapis = m.value(QStringLiteral("mnu_zapis"));
     mnu_Otkaz = m.value(QStringLiteral("mnu_Otkaz"));
+    platform::setMenuKeys(this, m, kMenuKeys);
     connect(mnu_zapis, &QAction::triggered, this, &Cwiat::mnu_zapis_Click);
     connect(mnu_Otkaz, &QAction::triggered, this, &Cwiat::mnu_Otkaz_Click);
     const QSize client = platform::twipsToPixels(QSizeF(kClientWidth, kClientHeight), this);
@@ -116,6 +142,18 @@ void Cwiat::createControls()
         List_font[1]->addItem(QString::number(size));
     platform::onSelectionChange(List_font[0], [this] { List_font_Click(0); });
     platform::onSelectionChange(List_font[1], [this] { List_font_Click(1); });
+    platform::describeControls(this, kAccessible);
+    platform::setTabOrder(this, kTabOrder);
+}
+
+void Cwiat::keyPressEvent(QKeyEvent *event)
+{
+    // Enter that no control took is "Запис", the window's default action.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        mnu_zapis_Click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 content::List &Cwiat::look()
@@ -143,10 +181,7 @@ void Cwiat::Form_Load()
 void Cwiat::FillFontList()
 {
     List_font[0]->clear();
-    content::List faces(true);
-    for (const QString &family : QFontDatabase::families())
-        faces.add(family);
-    List_font[0]->addItems(faces.items());
+    List_font[0]->addItems(content::sortedByText(QFontDatabase::families()));
     for (int i = 0; i < List_font[0]->count(); ++i)
         if (List_font[0]->item(i)->text() == look().item(1))
             List_font[0]->setCurrentRow(i);

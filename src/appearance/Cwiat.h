@@ -60,6 +60,9 @@ public:
     void mnu_zapis_Click();
     void mnu_Otkaz_Click();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void createControls();
     void Form_Load();

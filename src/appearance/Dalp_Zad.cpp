@@ -3,6 +3,7 @@
 #include "ColourNumber.h"
 #include "content/Numbers.h"
 #include "content/Store.h"
+#include "platform/Accessibility.h"
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
 
@@ -25,6 +26,13 @@ const ControlSpec kControls[] = {
      "Настройте размерите на цялата форма чрез мишката"},
 };
 
+const platform::AccessibleSpec kAccessible[] = {
+    {"List_font", "Размер на шрифта", "Размерът на буквите в текста на цял екран"},
+    {"Obsho_Pole", "Текст на цял екран", "Текстът с избрания размер на буквите. Escape затваря прозореца"},
+};
+
+const char *const kTabOrder[] = {"List_font", "Obsho_Pole"};
+
 constexpr int kSizeCount = 16;  // "10", "12", ... "40"
 
 } // namespace
@@ -42,6 +50,8 @@ Dalp_Zad::Dalp_Zad(content::Store &store, QWidget *parent) : QWidget(parent, Qt:
     for (int size = 10; size < 10 + 2 * kSizeCount; size += 2)
         List_font->addItem(QString::number(size));
     platform::onSelectionChange(List_font, [this] { List_font_Click(); });
+    platform::describeControls(this, kAccessible);
+    platform::setTabOrder(this, kTabOrder);
     resize(platform::twipsToPixels(QSizeF(kClientWidth, kClientHeight), this));
     Form_Load();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace content {
 
@@ -128,12 +129,23 @@ void LessonContent::setText(QStringView name, int index, const QString &text)
 
 const QImage &LessonContent::picture(QStringView name, int index) const
 {
-    return group(name, ItemKind::Picture, index).pictures[index];
+    PictureSlot &slot = group(name, ItemKind::Picture, index).pictures[index];
+    if (!slot.file.isEmpty()) {
+        const QString file = std::exchange(slot.file, QString());
+        if (!slot.image.load(file))
+            qWarning("%s: not a readable picture", qPrintable(file));
+    }
+    return slot.image;
 }
 
 void LessonContent::setPicture(QStringView name, int index, const QImage &picture)
 {
-    group(name, ItemKind::Picture, index).pictures[index] = picture;
+    group(name, ItemKind::Picture, index).pictures[index] = PictureSlot{QString(), picture};
+}
+
+void LessonContent::setPictureFile(QStringView name, int index, const QString &path)
+{
+    group(name, ItemKind::Picture, index).pictures[index] = PictureSlot{path, QImage()};
 }
 
 const QImage &lessonPicture(const LessonContent &content, int p)

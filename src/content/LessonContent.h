@@ -49,19 +49,29 @@ public:
     QString text(QStringView name, int index) const;
     void setText(QStringView name, int index, const QString &text);
 
+    // A picture given by its file is decoded the first time it is asked for
+    // (a lesson holds many pictures and shows one or two at a time); one that
+    // turns out unreadable then is empty and a warning names its file.
     const QImage &picture(QStringView name, int index) const;
     void setPicture(QStringView name, int index, const QImage &picture);
+    void setPictureFile(QStringView name, int index, const QString &path);
 
     // The lesson code: item 0 of Spi_GR(2).
     QString lessonCode() const { return list(u"Spi_GR", 2).item(0); }
 
 private:
+    struct PictureSlot
+    {
+        QString file;  // still to be decoded while not empty
+        QImage image;
+    };
     struct Group
     {
         const GroupShape *shape = nullptr;
         std::vector<List> lists;
         std::vector<QString> texts;
-        std::vector<QImage> pictures;
+        // Decoding on first use changes no picture a caller can see.
+        mutable std::vector<PictureSlot> pictures;
     };
     Group &group(QStringView name, ItemKind kind, int index);
     const Group &group(QStringView name, ItemKind kind, int index) const;

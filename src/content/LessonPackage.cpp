@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -31,7 +32,9 @@ bool readUtf8(const QString &path, QString *text, QStringList *problems)
 void loadFile(LessonContent &content, const QString &window, const QFileInfo &info,
               QStringList *problems)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([A-Za-z_]+)\\.(\\d+)\\.([a-z]+)$"));
+    // Anchored to the very end: "$" would also match before a final line feed.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("([A-Za-z_]+)\\.(\\d+)\\.([a-z]+)")));
     const QString path = info.filePath();
     const auto match = pattern.match(info.fileName());
     if (!match.hasMatch()) {
@@ -58,8 +61,7 @@ void loadFile(LessonContent &content, const QString &window, const QFileInfo &in
         } else if (readUtf8(path, &text, problems)) {
             List &list = content.list(name, index);
             list.clear();
-            for (const QString &item : splitListFile(text))
-                list.add(item);
+            list.addAll(splitListFile(text));
         }
         break;
     case ItemKind::Text:
@@ -73,11 +75,13 @@ void loadFile(LessonContent &content, const QString &window, const QFileInfo &in
             problems->append(QStringLiteral("%1: %2 is a picture (.jpg or .gif)").arg(path, name));
             break;
         }
-        QImage picture(path);
-        if (picture.isNull())
+        // Only the header is read here: the picture's kind and size. The
+        // pixels are decoded when the picture is first shown.
+        QImageReader reader(path);
+        if (!reader.canRead() || !reader.size().isValid())
             problems->append(QStringLiteral("%1: not a readable picture").arg(path));
         else
-            content.setPicture(name, index, picture);
+            content.setPictureFile(name, index, path);
         break;
     }
     }

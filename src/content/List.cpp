@@ -5,6 +5,8 @@
 
 #include <QByteArrayView>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace content {
 
@@ -24,10 +26,41 @@ bool textLess(const QString &a, const QString &b)
     return order != 0 ? order < 0 : a < b;
 }
 
+namespace {
+
+QByteArray sortKey(const QString &text)
+{
+    return toWindows1251(text.toCaseFolded());
+}
+
+} // namespace
+
+QStringList sortedByText(const QStringList &texts)
+{
+    struct Keyed
+    {
+        QByteArray key;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(texts.size()));
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        keyed.push_back({sortKey(texts[i]), i});
+    // The same order as textLess, with each key computed once.
+    std::stable_sort(keyed.begin(), keyed.end(), [&texts](const Keyed &a, const Keyed &b) {
+        const int order = QByteArrayView(a.key).compare(b.key);
+        return order != 0 ? order < 0 : texts[a.index] < texts[b.index];
+    });
+    QStringList sorted;
+    sorted.reserve(texts.size());
+    for (const Keyed &k : keyed)
+        sorted.append(texts[k.index]);
+    return sorted;
+}
+
 List::List(std::initializer_list<QString> items, bool keptSorted) : m_sorted(keptSorted)
 {
-    for (const QString &text : items)
-        add(text);
+    addAll(QStringList(items));
 }
 
 QString List::item(int k) const
@@ -62,6 +95,32 @@ int List::add(const QString &text)
     const int position = int(at - m_items.begin());
     m_items.insert(position, text);
     return position;
+}
+
+void List::addAll(const QStringList &texts)
+{
+    if (!m_sorted) {
+        m_items.append(texts);
+        return;
+    }
+    // setItem() may have left the list out of order; then only adding one by
+    // one gives the same places as before.
+    if (!std::is_sorted(m_items.cbegin(), m_items.cend(), textLess)) {
+        for (const QString &text : texts)
+            add(text);
+        return;
+    }
+    const QStringList sorted = sortedByText(texts);
+    if (m_items.isEmpty()) {
+        m_items = sorted;
+        return;
+    }
+    // Items already there come before equal new ones, as with add().
+    QStringList merged;
+    merged.reserve(m_items.size() + sorted.size());
+    std::merge(m_items.cbegin(), m_items.cend(), sorted.cbegin(), sorted.cend(), std::back_inserter(merged),
+               textLess);
+    m_items = std::move(merged);
 }
 
 void List::remove(int k)

@@ -12,6 +12,11 @@ namespace content {
 // heading that begins with blanks stays first) and digits compare as text.
 bool textLess(const QString &a, const QString &b);
 
+// `texts` in text order; texts that are the same keep their order. Each text
+// is turned into its sort key once, so a long list costs n log n comparisons
+// of keys, not of texts converted again for every comparison.
+QStringList sortedByText(const QStringList &texts);
+
 // An ordered list of text items numbered from 0. Reading beyond the end gives an
 // empty item; writing the item number equal to the count appends. A list kept
 // sorted places every added item by text order.
@@ -33,6 +38,9 @@ public:
     // Appends, or inserts in text order when the list is kept sorted; returns
     // the position of the new item.
     int add(const QString &text);
+    // Adds every text as add() one after another would, but a list kept
+    // sorted is sorted once rather than searched for every item.
+    void addAll(const QStringList &texts);
     void remove(int k);
     void clear() { m_items.clear(); }
 

@@ -6,12 +6,14 @@
 #include "content/LessonConfig.h"
 #include "content/Numbers.h"
 #include "content/Store.h"
+#include "platform/Accessibility.h"
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
 #include "tasks/Dalp_n.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -78,6 +80,34 @@ const MenuSpec kMenus[] = {
     {"awtori", 3, "awtor0", "За програмата"},
 };
 
+// What a screen reader says for the lesson window's controls.
+const platform::AccessibleSpec kAccessible[] = {
+    {"Text_D(0)", "Тема на урока", "Темата на урока"},
+    {"List_Da(0)", "План на урока",
+     "Точките и подточките на плана. Изборът на ред показва текста и картината му и пуска времето за четене"},
+    {"Picture_Da(0)", "Картина към точката",
+     "Картината към избраната точка. Enter или десен бутон на мишката я показва в пълен размер"},
+    {"Text_D(1)", "Съдържание на точката", "Съдържанието на избраната точка или подточка от плана"},
+    {"Label_D(3)", "Тема"},
+    {"Label_D(0)", "План"},
+    {"Label_D(1)", "Лента на плана",
+     "Зелената част показва прочетената част от плана, а червената — оставащата"},
+    {"Label_D(2)", "Лента на точката",
+     "Показва оставащото време за записване на темата и плана и за четене на точката"},
+    {"Shape_Lenta(0)", "Оставащо време за точката", "Маслинената част на лентата на точката"},
+    {"Shape_Lenta(1)", "Изминало време за точката", "Сивата част на лентата на точката"},
+    {"Shape_Lenta(2)", "Непрочетена част от плана", "Червената част на лентата на плана"},
+    {"Shape_Lenta(3)", "Прочетена част от плана", "Зелената част на лентата на плана"},
+};
+
+const char *const kTabOrder[] = {"Text_D(0)", "List_Da(0)", "Picture_Da(0)", "Text_D(1)"};
+
+const platform::MenuKeySpec kMenuKeys[] = {
+    {"Izhod", "Alt+И; Alt+I"},          {"mnu_Fokus", "Alt+Ф; Alt+F"},
+    {"mnu_Cwqt", "Alt+Ц; Alt+C"},       {"mnu_Wyprosi", "Alt+З; Alt+Z"},
+    {"mnu_Sydyrv_plan", "Alt+Н; Alt+N"}, {"awtor0", "Alt+А; Alt+A"},
+};
+
 } // namespace
 
 Dalp::Dalp(content::Store &store, platform::Platform platform, QWidget *parent)
@@ -117,11 +147,14 @@ void Dalp::createControls()
         w->setFont(textFont);
         appearance::setTextColourNumber(w, appearance::kSystemWindowText);
     }
+    platform::describeControls(this, kAccessible);
+    platform::setTabOrder(this, kTabOrder);
 }
 
 void Dalp::createMenus()
 {
     const platform::Menus m = platform::createMenus(menuBar(), kMenus);
+    platform::setMenuKeys(this, m, kMenuKeys);
     Izhod = m.value(QStringLiteral("Izhod"));
     mnu_Fokus = m.value(QStringLiteral("mnu_Fokus"));
     mnu_Cwqt = m.value(QStringLiteral("mnu_Cwqt"));
@@ -291,14 +324,16 @@ void Dalp::FillPlanList()
     const content::List &plan = m_store.content().list(u"Plan_Dalp", 0);
     const int n = plan.count();
     int c = n;
+    QStringList points;
     for (int k = 1; k < n; ++k) {
         const QString item = plan.item(k);
         if (item.size() < 7) {
             --c;
             continue;
         }
-        m_planSort.add(item);
+        points.append(item);
     }
+    m_planSort.addAll(points);
     for (int k = 1; k < c; ++k)
         List_Da[0]->addItem(m_planSort.item(k).mid(4));
 
@@ -315,6 +350,14 @@ bool Dalp::eventFilter(QObject *watched, QEvent *event)
     QWidget *client = centralWidget();
     if (watched == client && event->type() == QEvent::Resize && isVisible())
         Form_Resize();
+    if (watched == Picture_Da[0] && event->type() == QEvent::KeyPress) {
+        // From the keyboard, Enter or Space does what a click on the picture does.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            Picture_Da_Click();
+            return true;
+        }
+    }
     if (event->type() != QEvent::MouseButtonPress)
         return QMainWindow::eventFilter(watched, event);
 

@@ -31,6 +31,13 @@ Dalp_Gra::Dalp_Gra(QWidget *parent)
     Grafika_G0->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     platform::placeInTwips(Grafika_G0, QRectF(kInset, kInset, 3495, 3495));
     m_scroll->setWidget(canvas);
+    // The keyboard scrolls a large picture with the arrow keys; Escape closes the window.
+    m_scroll->setObjectName(QStringLiteral("Grafika_Scroll"));
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
+    m_scroll->setAccessibleName(QStringLiteral("Картина в пълен размер"));
+    m_scroll->setAccessibleDescription(QStringLiteral("Стрелките превъртат картината, Escape затваря прозореца"));
+    Grafika_G0->setAccessibleName(QStringLiteral("Картина"));
+    Grafika_G0->setAccessibleDescription(QStringLiteral("Картината от урока в естествения ѝ размер"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);

@@ -6,6 +6,8 @@
 #include "tasks/Dalp_Glos.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
 
 namespace lesson {
 
@@ -36,6 +38,12 @@ bool SecondaryWindows::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Close)
         watched->setProperty(kClosedProperty, true);
+    // Escape that no control of the window took closes it, as its close box does.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+        && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+        static_cast<QWidget *>(watched)->close();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -38,6 +38,8 @@ QWidget *createControl(QWidget *parent, const ControlSpec &row)
         field->setVerticalScrollBarPolicy(multi ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         field->setReadOnly(row.readOnly);
+        // Tab moves on to the next control, so the keyboard never gets stuck in a field.
+        field->setTabChangesFocus(true);
         setFieldText(field, text);
         return field;
     }

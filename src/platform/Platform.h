@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DriveType.h"
+
 #include <QString>
 
 class QWidget;
@@ -36,9 +38,6 @@ public:
     virtual ~Clipboard() = default;
     virtual void clear() = 0;
 };
-
-// Drive types with the usual numbering of the file-system query.
-enum class DriveType : unsigned char { Unknown = 0, Removable = 1, Fixed = 2, Network = 3, CdRom = 4, RamDisk = 5 };
 
 class FileSystem
 {

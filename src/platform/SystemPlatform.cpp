@@ -2,14 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QStorageInfo>
+#include <QTimer>
 
+#include <algorithm>
+
+#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
@@ -68,70 +68,60 @@ void SystemClipboard::clear()
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return;
+    if (m_watch == ClipboardWatch::OnChange && !m_watching)
+        watchChanges(*clipboard);
     emptyMode(*clipboard, QClipboard::Clipboard, m_emptyClipboard);
     // On X11 text is also copied by selecting it and pasted with the middle button.
     if (clipboard->supportsSelection())
         emptyMode(*clipboard, QClipboard::Selection, m_emptySelection);
 }
 
-DriveType driveTypeOf(const QString &type, bool removableDevice)
+void SystemClipboard::watchChanges(QClipboard &clipboard)
 {
-    static const QStringList network{"nfs", "nfs4", "cifs", "smb", "smb3", "smbfs", "ncpfs", "afs",
-                                     "ceph", "9p", "fuse.sshfs", "sshfs", "davfs", "fuse.davfs2",
-                                     "glusterfs", "fuse.glusterfs", "lustre", "gfs2", "ocfs2"};
-    static const QStringList optical{"iso9660", "udf"};
-    static const QStringList ram{"tmpfs", "ramfs", "devtmpfs", "shm"};
-    static const QStringList disk{"ext2", "ext3", "ext4", "xfs", "btrfs", "f2fs", "jfs", "reiserfs",
-                                  "vfat", "fat", "msdos", "exfat", "ntfs", "ntfs3", "fuseblk",
-                                  "zfs", "overlay", "hfsplus", "apfs", "nilfs2", "bcachefs"};
-    const QString t = type.toLower();
-    if (network.contains(t))
-        return DriveType::Network;
-    if (optical.contains(t))
-        return DriveType::CdRom;
-    if (ram.contains(t))
-        return DriveType::RamDisk;
-    if (disk.contains(t))
-        return removableDevice ? DriveType::Removable : DriveType::Fixed;
-    return DriveType::Unknown;
+    m_watching = true;
+    // Qt reports a change when another program takes a selection over (it
+    // deletes our empty data then) and when this program puts data there,
+    // its own empty data included, which emptyAfterChange() recognises
+    // without asking the X server. It runs from the event loop, not from inside the
+    // notification, because emptying is itself a change, and at most once per
+    // tick interval, so that a program that copies again on every change
+    // cannot make the two spin faster than the ticks would. The ticks still
+    // empty the clipboard if a notification never comes.
+    QObject::connect(&clipboard, &QClipboard::changed, &m_changeReceiver, [this](QClipboard::Mode mode) {
+        if (mode == QClipboard::FindBuffer || m_emptyPending)
+            return;
+        constexpr qint64 kLeastSpacingMs = 100;
+        const qint64 wait = m_lastEmptiedAfterChange.isValid()
+                                ? std::max<qint64>(0, kLeastSpacingMs - m_lastEmptiedAfterChange.elapsed())
+                                : 0;
+        m_emptyPending = true;
+        QTimer::singleShot(wait, &m_changeReceiver, [this] { emptyAfterChange(); });
+    });
 }
 
-namespace {
-
-// Whether the block device behind `device` (/dev/sdb1, /dev/mmcblk0p1, ...) is
-// marked removable by the kernel.
-bool isRemovableDevice(const QByteArray &device)
+void SystemClipboard::emptyAfterChange()
 {
-    const QString path = QFileInfo(QString::fromLocal8Bit(device)).canonicalFilePath();
-    if (!path.startsWith(QLatin1String("/dev/")))
-        return false;
-    // A partition's own sysfs entry has no "removable" flag; its disk, one level up, has.
-    QString dir = QFileInfo(QStringLiteral("/sys/class/block/") + path.mid(5)).canonicalFilePath();
-    for (int level = 0; level < 2 && !dir.isEmpty(); ++level) {
-        QFile flag(dir + QLatin1String("/removable"));
-        if (flag.open(QIODevice::ReadOnly))
-            return flag.readAll().trimmed() == "1";
-        dir = QFileInfo(dir).path();
-    }
-    return false;
-}
-
-} // namespace
-
-DriveType SystemFileSystem::currentDriveType()
-{
-    const QStorageInfo storage(QDir::currentPath());
-    if (!storage.isValid())
-        return DriveType::Unknown;
-    return driveTypeOf(QString::fromLatin1(storage.fileSystemType()), isRemovableDevice(storage.device()));
-}
-
-bool SystemFileSystem::makeArchiveOnly(const QString &path)
-{
-    // Linux has no archive, hidden or system attributes: clearing "read-only"
-    // means giving the owner write permission.
-    QFile file(path);
-    return file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
+    m_emptyPending = false;
+    m_lastEmptiedAfterChange.start();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    // A selection another program left empty (another player started on
+    // the same display, say) is left to it: taking it over would only make
+    // that program take it back at once, and so on. Asking what it holds
+    // takes a round trip to that program, here only, not on every tick.
+    const auto emptyIfItHoldsData = [clipboard](QClipboard::Mode mode, QPointer<QMimeData> &left) {
+        const bool owned = mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+        if (owned && left)
+            return;
+        const QMimeData *data = clipboard->mimeData(mode);
+        if (!owned && (!data || data->formats().isEmpty()))
+            return;
+        emptyMode(*clipboard, mode, left);
+    };
+    emptyIfItHoldsData(QClipboard::Clipboard, m_emptyClipboard);
+    if (clipboard->supportsSelection())
+        emptyIfItHoldsData(QClipboard::Selection, m_emptySelection);
 }
 
 void SystemProgramExit::endProgram()

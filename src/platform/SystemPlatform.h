@@ -2,8 +2,11 @@
 
 #include "Platform.h"
 
+#include <QElapsedTimer>
+#include <QObject>
 #include <QPointer>
 
+class QClipboard;
 class QMimeData;
 
 namespace platform {
@@ -14,18 +17,35 @@ public:
     Answer show(QWidget *parent, const MessageRequest &request) override;
 };
 
+// How a clipboard that has been cleared once stays empty.
+enum class ClipboardWatch {
+    OnChange,   // also emptied as soon as Qt reports a change, between the ticks
+    TicksOnly,  // only by the calls of clear() (tests prove the ticks alone suffice)
+};
+
 // Empties the system clipboard and, where the system has one (X11), the
 // primary selection, whichever program put the text there.
 class SystemClipboard final : public Clipboard
 {
 public:
+    explicit SystemClipboard(ClipboardWatch watch = ClipboardWatch::OnChange) : m_watch(watch) {}
+
     void clear() override;
 
 private:
+    void watchChanges(QClipboard &clipboard);
+    void emptyAfterChange();
+
     // The empty data this program last left in each mode; Qt deletes it as
     // soon as anything replaces it.
     QPointer<QMimeData> m_emptyClipboard;
     QPointer<QMimeData> m_emptySelection;
+
+    ClipboardWatch m_watch;
+    QObject m_changeReceiver;  // the connection to QClipboard::changed lives as long as this object
+    bool m_watching = false;
+    bool m_emptyPending = false;
+    QElapsedTimer m_lastEmptiedAfterChange;
 };
 
 class SystemFileSystem final : public FileSystem

@@ -3,6 +3,7 @@
 #include "appearance/ColourNumber.h"
 #include "content/Numbers.h"
 #include "content/Store.h"
+#include "platform/Accessibility.h"
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
 
@@ -23,6 +24,15 @@ const ControlSpec kControls[] = {
      "  Описва във във взъходящ ред типа решение  на задачите ", appearance::rgbNumber(0, 128, 0)},
 };
 
+const platform::AccessibleSpec kAccessible[] = {
+    {"Wremena(3)", "Задачи по сложност",
+     "Задачите във възходящ ред на сложността. Стрелките избират ред, Enter преминава към задачата"},
+    {"Wremena(5)", "Задачи по вид решение",
+     "Задачите по вида на решението. Стрелките избират ред, Enter преминава към задачата"},
+};
+
+const char *const kTabOrder[] = {"Wremena(3)", "Wremena(5)"};
+
 } // namespace
 
 Dalp_Glos::Dalp_Glos(content::Store &store, QWidget *parent) : QWidget(parent, Qt::Window), m_store(store)
@@ -35,6 +45,11 @@ Dalp_Glos::Dalp_Glos(content::Store &store, QWidget *parent) : QWidget(parent, Q
     Wremena5 = static_cast<QListWidget *>(c.value(QStringLiteral("Wremena(5)")));
     platform::onSelectionChange(Wremena3, [this] { Wremena_Click(3); });
     platform::onSelectionChange(Wremena5, [this] { Wremena_Click(5); });
+    // Choosing a line closes the window, so the keyboard only moves until Enter.
+    platform::chooseWithEnter(Wremena3);
+    platform::chooseWithEnter(Wremena5);
+    platform::describeControls(this, kAccessible);
+    platform::setTabOrder(this, kTabOrder);
     resize(platform::twipsToPixels(QSizeF(7200, 4320), this));
 }
 
@@ -45,11 +60,15 @@ void Dalp_Glos::fill(int taskCount)
     content::List &types = lesson.list(u"Wremena", 5);
     levels.clear();
     types.clear();
+    QStringList levelLines;
+    QStringList typeLines;
     for (int k = 1; k <= taskCount; ++k) {
         const QString task = QStringLiteral(" за задача ") + QString::number(k);
-        levels.add(QStringLiteral("Сложност ") + lesson.list(u"Wremena", 4).item(k) + task);
-        types.add(lesson.list(u"Wremena", 6).item(k) + task);
+        levelLines.append(QStringLiteral("Сложност ") + lesson.list(u"Wremena", 4).item(k) + task);
+        typeLines.append(lesson.list(u"Wremena", 6).item(k) + task);
     }
+    levels.addAll(levelLines);
+    types.addAll(typeLines);
     showStoreList(3);
     showStoreList(5);
 }

@@ -4,12 +4,14 @@
 #include "content/List.h"
 #include "content/Numbers.h"
 #include "content/Store.h"
+#include "platform/Accessibility.h"
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -66,13 +68,46 @@ const MenuSpec kMenus[] = {
     {"mnu_Proweri", -1, nullptr, "Провери"},
 };
 
-// Inserts `text` into a list widget at its place in text order.
-void addSorted(QListWidget *list, const QString &text)
+// What a screen reader says for the tasks window's controls.
+const platform::AccessibleSpec kAccessible[] = {
+    {"List_Dn(1)", "Задачи", "Номерата на въпросите и задачите. Изборът на номер показва условието и пуска времето"},
+    {"Text_Dn(2)", "Условие на задачата"},
+    {"Text_Dn(4)", "Упътване", "Упътването към текущия въпрос или задача, когато времето за него настъпи"},
+    {"Text_Dn(0)", "Отговор", "В това поле обучаваният въвежда отговора на въпроса или решението на задачата"},
+    {"Text_Dn(3)", "Решение на автора",
+     "Решението на автора, след като времето за задачата изтече, или резултатът от проверката"},
+    {"List_Dn(0)", "Речник", "Списъкът с използваните термини по азбучен ред"},
+    {"Text_Dn(1)", "Определение на термина"},
+    {"Picture_Dn(0)", "Илюстрация",
+     "Илюстрация към термина или задачата. Enter или ляв бутон на мишката я показва в пълен размер"},
+    {"Chasownik_Label(0)", "Оставащо време", "Оставащото време за текущата задача"},
+};
+
+// The task first, as the student works it; then the dictionary.
+const char *const kTabOrder[] = {"List_Dn(1)", "Text_Dn(2)", "Text_Dn(4)", "Text_Dn(0)",
+                                 "Text_Dn(3)", "List_Dn(0)", "Text_Dn(1)", "Picture_Dn(0)"};
+
+const platform::MenuKeySpec kMenuKeys[] = {
+    {"mnu_IzhodN", "Alt+В; Alt+W"},      {"mnu_Tip_Wid", "Alt+Н; Alt+N"},
+    {"mnu_Pylen_Ekran", "Alt+Ф; Alt+F"}, {"mnu_All_zadachi", "Alt+Д; Alt+D"},
+    {"zap_resheshenie", "Alt+З; Alt+Z"}, {"mnu_Proweri", "Alt+П; Alt+P"},
+};
+
+// Puts `texts` into a list widget that is in text order, each at its place
+// after the items equal to it. They are sorted once and merged in one pass.
+void addSorted(QListWidget *list, const QStringList &texts)
 {
+    const QStringList sorted = content::sortedByText(texts);
+    if (list->count() == 0) {
+        list->addItems(sorted);
+        return;
+    }
     int row = 0;
-    while (row < list->count() && !content::textLess(text, list->item(row)->text()))
-        ++row;
-    list->insertItem(row, text);
+    for (const QString &text : sorted) {
+        while (row < list->count() && !content::textLess(text, list->item(row)->text()))
+            ++row;
+        list->insertItem(row++, text);
+    }
 }
 
 } // namespace
@@ -113,11 +148,14 @@ void Dalp_n::createControls()
         appearance::setTextColourNumber(field, appearance::kSystemWindowText);
         field->installEventFilter(this);
     }
+    platform::describeControls(this, kAccessible);
+    platform::setTabOrder(this, kTabOrder);
 }
 
 void Dalp_n::createMenus()
 {
     const platform::Menus m = platform::createMenus(menuBar(), kMenus);
+    platform::setMenuKeys(this, m, kMenuKeys);
     mnu_IzhodN = m.value(QStringLiteral("mnu_IzhodN"));
     mnu_Tip_Wid = m.value(QStringLiteral("mnu_Tip_Wid"));
     mnu_Pylen_Ekran = m.value(QStringLiteral("mnu_Pylen_Ekran"));
@@ -195,8 +233,7 @@ void Dalp_n::closeEvent(QCloseEvent *event)
 void Dalp_n::FillTermList()
 {
     const content::List &terms = m_store.content().list(u"glos_All", 0);
-    for (int k = 1; k < terms.count(); ++k)
-        addSorted(List_Dn[0], terms.item(k));
+    addSorted(List_Dn[0], terms.items().mid(1));
 }
 
 void Dalp_n::List_Dn_Click(int index)
@@ -238,6 +275,14 @@ bool Dalp_n::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         Picture_Dn_Click();
         return true;
+    }
+    if (watched == Picture_Dn[0] && event->type() == QEvent::KeyPress) {
+        // From the keyboard, Enter or Space does what a click on the picture does.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            Picture_Dn_Click();
+            return true;
+        }
     }
     if (event->type() == QEvent::FocusIn) {
         for (int k = 0; k <= 5; ++k)

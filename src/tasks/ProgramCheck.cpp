@@ -1,5 +1,7 @@
 #include "ProgramCheck.h"
 
+#include "platform/ChildProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -7,10 +9,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace tasks {
 
@@ -52,26 +50,6 @@ QString comparable(QString text)
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines.join(QLatin1Char('\n'));
-}
-
-QString signalDescription(int signal)
-{
-    switch (signal) {
-    case SIGSEGV: return QStringLiteral("неразрешен достъп до паметта");
-    case SIGABRT: return QStringLiteral("програмата се прекрати сама (abort), например при изчерпана памет");
-    case SIGFPE: return QStringLiteral("аритметична грешка, например деление на нула");
-    case SIGKILL: return QStringLiteral("програмата беше прекратена принудително");
-    case SIGBUS: return QStringLiteral("грешка при достъп до паметта");
-    case SIGXCPU: return QStringLiteral("изчерпано процесорно време");
-    case SIGXFSZ: return QStringLiteral("твърде голям файл");
-    default: return QStringLiteral("сигнал %1").arg(signal);
-    }
-}
-
-void setLimit(int resource, rlim_t value)
-{
-    const rlimit limit{value, value};
-    ::setrlimit(resource, &limit);
 }
 
 } // namespace
@@ -116,21 +94,19 @@ std::unique_ptr<QProcess> ProgramCheck::newProcess(bool studentProgram)
 {
     auto process = std::make_unique<QProcess>();
     process->setWorkingDirectory(m_dir->path());
-    // In the child, before exec: a process group of its own, so that a limit
-    // ends everything it started, and limits that keep it from harming the lesson.
-    process->setChildProcessModifier([studentProgram] {
-        ::setpgid(0, 0);
-        setLimit(RLIMIT_CORE, 0);
-        if (studentProgram) {
-            setLimit(RLIMIT_AS, rlim_t(kMemoryLimit));
-            setLimit(RLIMIT_FSIZE, 1024 * 1024);
-            setLimit(RLIMIT_NPROC, 64);
-            setLimit(RLIMIT_CPU, kRunLimitMs / 1000 + 2);
-        } else {
-            setLimit(RLIMIT_FSIZE, 256ll * 1024 * 1024);
-            setLimit(RLIMIT_CPU, kCompileLimitMs / 1000 + 5);
-        }
-    });
+    // A process group of its own, so that a limit ends everything it started,
+    // and limits that keep it from harming the lesson.
+    platform::ChildLimits limits;
+    if (studentProgram) {
+        limits.memoryBytes = kMemoryLimit;
+        limits.fileBytes = 1024 * 1024;
+        limits.processes = 64;
+        limits.cpuSeconds = kRunLimitMs / 1000 + 2;
+    } else {
+        limits.fileBytes = 256ll * 1024 * 1024;
+        limits.cpuSeconds = kCompileLimitMs / 1000 + 5;
+    }
+    platform::confineChild(*process, limits);
     return process;
 }
 
@@ -220,7 +196,7 @@ void ProgramCheck::ran()
     if (m_stopped == Stop::Output || m_output.size() > kOutputLimit)
         return finish(kTooMuchOutput);
     if (status == QProcess::CrashExit)
-        return finish(kCrashed + QStringLiteral("\nПричина: ") + signalDescription(code) + QLatin1Char('.'));
+        return finish(kCrashed + QStringLiteral("\nПричина: ") + platform::crashCause(code) + QLatin1Char('.'));
     if (code != 0)
         return finish(kCrashed + QStringLiteral("\nКодът на завършване е %1 (вместо 0).").arg(code));
     const QString printed = comparable(QString::fromUtf8(m_output));
@@ -243,10 +219,7 @@ void ProgramCheck::killGroup()
 {
     if (!m_process)
         return;
-    const qint64 pid = m_process->processId();
-    if (pid > 0)
-        ::kill(-pid_t(pid), SIGKILL);  // the program and everything it started
-    m_process->kill();
+    platform::killChildTree(*m_process);  // the program and everything it started
 }
 
 void ProgramCheck::finish(const QString &verdict)

@@ -95,13 +95,61 @@ TEST(LessonPackage, ReportsEveryFileItCannotPlace)
     writeFile(dir.filePath("Dalp_Gra/Grafika_G.3.jpg"), "not a picture");
     writeFile(dir.filePath("Dalp_Zad/Uslowie_L.1.list"), QByteArray("\xff\xfe bad utf-8"));
     writeFile(dir.filePath("Other/Plan_Dalp.0.list"), "x");
+    writeFile(dir.filePath("Dalp_Glos/Glos.2.txt\n"), "a line feed ends the name");
 
     const content::PackageLoad load = content::loadLessonPackage(dir.path());
     const QString all = load.problems.join('\n');
-    EXPECT_EQ(load.problems.size(), 7) << all.toStdString();
+    EXPECT_EQ(load.problems.size(), 8) << all.toStdString();
     for (const char *name : {"Podtochki.24.txt", "Glos.1.txt", "Plan_Dalp.0.txt", "notes.md", "Grafika_G.3.jpg",
-                             "Uslowie_L.1.list", "Other"})
+                             "Uslowie_L.1.list", "Other", "Glos.2.txt\n"})
         EXPECT_TRUE(all.contains(QLatin1String(name))) << name;
+}
+
+// At load only a picture's header is read; its pixels are read from the file
+// the first time the picture is asked for.
+TEST(LessonPackage, PictureIsReadWhenFirstAskedForAndKeptAfterwards)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("Dalp_Gra"));
+    QImage blue(8, 5, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(dir.filePath("Dalp_Gra/Grafika_G.1.jpg")));
+    ASSERT_TRUE(blue.save(dir.filePath("Dalp_Gra/Grafika_G.2.jpg")));
+
+    const content::PackageLoad load = content::loadLessonPackage(dir.path());
+    ASSERT_TRUE(load.problems.isEmpty()) << load.problems.join('\n').toStdString();
+    const QImage &first = load.content.picture(u"Grafika_G", 1);
+    ASSERT_EQ(first.size(), QSize(8, 5));
+
+    // Both files change after the load: the picture already read stays as it
+    // was (the same picture every time), the other one is read as it is now.
+    QImage red(3, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dir.filePath("Dalp_Gra/Grafika_G.1.jpg")));
+    ASSERT_TRUE(red.save(dir.filePath("Dalp_Gra/Grafika_G.2.jpg")));
+    EXPECT_EQ(load.content.picture(u"Grafika_G", 1).cacheKey(), first.cacheKey());
+    EXPECT_EQ(load.content.picture(u"Grafika_G", 1).size(), QSize(8, 5));
+    EXPECT_EQ(load.content.picture(u"Grafika_G", 2).size(), QSize(3, 3));
+}
+
+// A file that starts like a picture but ends before its size is known is
+// reported at load, as one that is no picture at all.
+TEST(LessonPackage, PictureCutOffInItsHeaderIsAProblem)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("Dalp_Gra"));
+    QImage picture(8, 5, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(dir.filePath("whole.jpg")));
+    QFile whole(dir.filePath("whole.jpg"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    writeFile(dir.filePath("Dalp_Gra/Grafika_G.1.jpg"), whole.read(20));
+
+    const content::PackageLoad load = content::loadLessonPackage(dir.path());
+    ASSERT_EQ(load.problems.size(), 1);
+    EXPECT_TRUE(load.problems.first().contains(QLatin1String("Grafika_G.1.jpg: not a readable picture")))
+        << load.problems.first().toStdString();
+    EXPECT_TRUE(load.content.picture(u"Grafika_G", 1).isNull());
 }
 
 TEST(LessonPackage, MissingFolderIsAProblem)

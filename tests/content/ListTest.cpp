@@ -204,3 +204,57 @@ TEST(List, TermsDifferingOnlyInCaseSortTheSameWhateverTheOrderAdded)
     EXPECT_TRUE(content::textLess(QStringLiteral("ABC"), QStringLiteral("abc")));
     EXPECT_FALSE(content::textLess(QStringLiteral("abc"), QStringLiteral("ABC")));
 }
+
+// Filling a list at once must give exactly the places that adding the items
+// one by one gives, whatever is in the list already.
+TEST(List, AddingAllAtOnceGivesThePlacesOfAddingOneByOne)
+{
+    const QString heading = QString(21, QLatin1Char(' ')) + QStringLiteral("Оборотен");
+    const QStringList batch = {QStringLiteral("Макрос"), QStringLiteral("abc"), QStringLiteral("ABC"),
+                               QStringLiteral("Сложност 1 за задача 16"), QStringLiteral("Сложност 1 за задача 2"),
+                               QStringLiteral("#if"), QStringLiteral("Макрос"), QString(), heading,
+                               QStringLiteral("аз")};
+    struct Case
+    {
+        const char *what;
+        bool keptSorted;
+        QStringList before;   // added one by one first
+        int overwrite = -1;   // then this item is written, as setItem() may leave it out of order
+    };
+    const Case cases[] = {
+        {"empty sorted list", true, {}},
+        {"sorted list with items", true, {QStringLiteral("Блок"), QStringLiteral("abc"), QStringLiteral("zz")}},
+        {"sorted list put out of order", true, {QStringLiteral("a"), QStringLiteral("m"), QStringLiteral("z")}, 0},
+        {"unsorted list", false, {QStringLiteral("z"), QStringLiteral("a")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        List oneByOne(c.keptSorted);
+        List atOnce(c.keptSorted);
+        for (const QString &t : c.before) {
+            oneByOne.add(t);
+            atOnce.add(t);
+        }
+        if (c.overwrite >= 0) {
+            oneByOne.setItem(c.overwrite, QStringLiteral("Ябълка"));
+            atOnce.setItem(c.overwrite, QStringLiteral("Ябълка"));
+        }
+        for (const QString &t : batch)
+            oneByOne.add(t);
+        atOnce.addAll(batch);
+        EXPECT_EQ(atOnce.items(), oneByOne.items());
+    }
+}
+
+TEST(List, SortedByTextIsTheOrderOfTextLess)
+{
+    const QStringList texts = {QStringLiteral("Условен"), QStringLiteral("abc"), QStringLiteral("ABC"),
+                               QStringLiteral("  две"),   QStringLiteral("#if"), QStringLiteral("Ябълка"),
+                               QStringLiteral("задача 2"), QStringLiteral("задача 16"), QStringLiteral("abc")};
+    const QStringList sorted = content::sortedByText(texts);
+    ASSERT_EQ(sorted.size(), texts.size());
+    EXPECT_TRUE(std::is_permutation(sorted.begin(), sorted.end(), texts.begin()));
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), content::textLess));
+    EXPECT_EQ(sorted.first(), QStringLiteral("  две"));
+    EXPECT_EQ(sorted.last(), QStringLiteral("Ябълка"));
+}

@@ -178,9 +178,18 @@ protected:
         EXPECT_EQ(clipboard->text(selection.mode), QString());
     }
 
+    // Both selections are this program's again, as the X server sees it.
+    bool ownedByThisProgram(xcb_window_t ownWindow)
+    {
+        return owners.owner(clipboardSelection) == ownWindow && owners.owner(primarySelection) == ownWindow;
+    }
+
     QClipboard *clipboard = nullptr;
     SelectionOwners owners;
-    platform::SystemClipboard systemClipboard;
+    // The tests of this fixture prove what the ticks' calls of clear() alone
+    // guarantee; the change notifications, which empty the clipboard sooner,
+    // are tested with ClipboardX11Changes below.
+    platform::SystemClipboard systemClipboard{platform::ClipboardWatch::TicksOnly};
 };
 
 TEST_F(ClipboardX11, TextAnotherProgramCopiedIsGoneFromClipboardAndPrimarySelection)
@@ -258,10 +267,86 @@ TEST_F(ClipboardX11, TextCopiedJustBeforeAClearIsGoneByALaterClear)
     // The next ticks, with the event loop running in between as in the player.
     EXPECT_TRUE(eventually([&] {
         systemClipboard.clear();
-        return owners.owner(clipboardSelection) == ownWindow && owners.owner(primarySelection) == ownWindow;
+        return ownedByThisProgram(ownWindow);
     })) << "the copied text stayed on the clipboard";
     for (const Selection &selection : bothSelections)
         expectEmpty(selection);
+}
+
+// The player's clipboard: once cleared, it is emptied again as soon as Qt
+// reports a change, without waiting for the next tick. No clear() is called
+// after the first one here, so only the change notifications can empty it.
+class ClipboardX11Changes : public ClipboardX11
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(ClipboardX11::SetUp());
+        watching.clear();
+        runEventLoopBriefly();
+        ownWindow = owners.owner(clipboardSelection);
+        ASSERT_NE(ownWindow, xcb_window_t(XCB_NONE));
+        ASSERT_TRUE(ownedByThisProgram(ownWindow));
+    }
+
+    platform::SystemClipboard watching;
+    xcb_window_t ownWindow = XCB_NONE;
+};
+
+TEST_F(ClipboardX11Changes, TextAnotherProgramCopiesIsGoneWithoutAnotherClear)
+{
+    for (const Selection &selection : bothSelections) {
+        SCOPED_TRACE(selection.name);
+        ASSERT_NO_FATAL_FAILURE(copyWithXclip(selection, "#pragma once"));
+    }
+
+    EXPECT_TRUE(eventually([&] { return ownedByThisProgram(ownWindow); })) << "the copied text stayed";
+    for (const Selection &selection : bothSelections)
+        expectEmpty(selection);
+}
+
+TEST_F(ClipboardX11Changes, TextThisProgramCopiesIsGoneWithoutAnotherClear)
+{
+    for (const Selection &selection : bothSelections)
+        clipboard->setText(QStringLiteral("#undef DEBUG"), selection.mode);
+
+    EXPECT_TRUE(eventually([&] {
+        return clipboard->text(QClipboard::Clipboard).isEmpty() && clipboard->text(QClipboard::Selection).isEmpty();
+    })) << "the copied text stayed";
+    for (const Selection &selection : bothSelections)
+        expectEmpty(selection);
+}
+
+// Copies that follow each other closely, each seen or not yet seen by Qt when
+// the notification of the one before is handled: the last one is gone too.
+TEST_F(ClipboardX11Changes, EveryOneOfQuickCopiesIsGone)
+{
+    for (const char *text : {"#if A", "#elif B", "#else"}) {
+        for (const Selection &selection : bothSelections) {
+            SCOPED_TRACE(selection.name);
+            ASSERT_NO_FATAL_FAILURE(copyWithXclip(selection, text));
+        }
+        runEventLoopBriefly();
+    }
+
+    EXPECT_TRUE(eventually([&] { return ownedByThisProgram(ownWindow); })) << "a copied text stayed";
+    for (const Selection &selection : bothSelections)
+        expectEmpty(selection);
+}
+
+// Its own empty data coming back as a change must not make it take the
+// selections over again and again.
+TEST_F(ClipboardX11Changes, StaysQuietOnceEmpty)
+{
+    int changes = 0;
+    QObject counting;
+    QObject::connect(clipboard, &QClipboard::changed, &counting, [&changes] { ++changes; });
+
+    for (int i = 0; i < 5; ++i)
+        runEventLoopBriefly();
+
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(ownedByThisProgram(ownWindow));
 }
 
 } // namespace

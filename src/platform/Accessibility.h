@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ControlTable.h"
+
+#include <span>
+
+class QListWidget;
+class QMainWindow;
+class QWidget;
+
+// What the keyboard and a screen reader need from a window, given as tables
+// that this code walks, next to the control and menu tables.
+namespace platform {
+
+// A control's accessible name (short, what the control is) and description
+// (what it is for). An empty description takes the control's tooltip.
+struct AccessibleSpec
+{
+    const char *control;  // control name: "Text_D(1)", "Obsho_Pole"
+    const char *name;
+    const char *description = "";
+};
+
+// Names and describes the window's controls, found by control name.
+void describeControls(QWidget *window, std::span<const AccessibleSpec> table);
+
+// The order in which Tab walks the window's controls, by control name;
+// controls that Tab should reach but that take no focus by themselves (a
+// picture) are made focusable.
+void setTabOrder(QWidget *window, std::span<const char *const> order);
+
+// Keys of a menu-bar entry, e.g. "Alt+З; Alt+Z": the Cyrillic letter for a
+// Bulgarian keyboard layout and its Latin (phonetic) partner for a Latin one.
+// The captions stay exactly as they are.
+struct MenuKeySpec
+{
+    const char *menu;  // control name of the menu-bar entry
+    const char *keys;
+};
+
+// A key opens the entry's submenu, or runs its command when it has none and
+// is enabled. The keys are also added to the entry's accessible description.
+void setMenuKeys(QMainWindow *window, const Menus &menus, std::span<const MenuKeySpec> table);
+
+// For lists where selecting a line is choosing it (and may close the
+// window): the arrow keys, Page Up/Down, Home and End move through the list
+// without choosing; Enter or Space chooses the current line.
+void chooseWithEnter(QListWidget *list);
+
+} // namespace platform
