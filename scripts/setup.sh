@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs, with apt, the Debian 12 packages the player needs to build and run
-# (and, with "test", what its tests need). Packages already present are left alone.
+# (and, with "test", what its tests need; with "fuzz", clang for scripts/fuzz.sh). Packages already present are left alone.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,10 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool imagemagick
 )
+if [ "${1:-}" = "fuzz" ]; then
+    # libFuzzer programs (scripts/fuzz.sh): clang and its fuzzer runtime.
+    packages+=(clang libclang-rt-14-dev)
+fi
 if [ "${1:-}" = "bench" ]; then
     # Benchmarks (scripts/bench.sh): Google Benchmark; valgrind counts instructions.
     packages+=(libbenchmark-dev valgrind)

@@ -25,7 +25,8 @@ void applyKeys(QByteArray &bytes)
 
 bool isHexText(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(?:[0-9A-Fa-f]{2})*$"));
+    // Anchored to the very end: "$" would also match before a final line feed.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("(?:[0-9A-Fa-f]{2})*")));
     return pattern.match(text).hasMatch();
 }
 

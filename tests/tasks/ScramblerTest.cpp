@@ -139,6 +139,7 @@ TEST(ScrambledLine, ALineThatIsNotHexIsTheEmptyText)
         QStringLiteral("0x33e9cc"),
         QStringLiteral(" ") + valid,
         valid + QStringLiteral("\r"),
+        valid + QStringLiteral("\n"),                  // "$" alone would let it through
         QStringLiteral("Пример: 2 -5"),                 // a plain line
         QStringLiteral("ааbb"),                         // Cyrillic letters
     };

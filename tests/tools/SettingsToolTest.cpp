@@ -298,6 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"none listed", 2, [](auto &r) { r.count = 0; }, "в списъка е 0"},
         FileCase{"every task listed", 2, [](auto &r) { r.count = 2; }, ""},
         FileCase{"negative version", 3, [](auto &r) { r.count = -50; }, "версията"},
+        FileCase{"version -0.01", 3, [](auto &r) { r.count = -1; }, "версията"},
+        FileCase{"version 0", 3, [](auto &r) { r.count = 0; }, ""},
         FileCase{"version INT_MIN", 3, [](auto &r) { r.count = std::numeric_limits<qint32>::min(); }, "версията"},
         FileCase{"negative date", 4, [](auto &r) { r.count = -5; }, "датата е -5"},
         FileCase{"level 0", 2, [](auto &r) { r.values[0] = 0; }, "нивото на задача 1 е 0"},
@@ -313,6 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"Cyrillic code", 4, [](auto &r) { content::encodeRecordText(r, QStringLiteral("УКО")); },
                  "кодът на урока"},
         FileCase{"empty code", 4, [](auto &r) { r.textLength = 0; }, "кодът на урока"},
+        FileCase{"code ending in a line feed", 4,
+                 [](auto &r) { content::encodeRecordText(r, QStringLiteral("UKO\n")); }, "кодът на урока"},
         FileCase{"15-character code", 4,
                  [](auto &r) { content::encodeRecordText(r, QStringLiteral("ABCDEFGHIJKLMNO")); }, ""}));
 

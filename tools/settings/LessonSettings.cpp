@@ -66,7 +66,8 @@ const QString kCodeRule = QStringLiteral("кодът на урока трябв�
 
 bool safeCode(const QString &code)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{1,15}$"));
+    // Anchored to the very end: "$" would also match before a final line feed.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]{1,15}")));
     return pattern.match(code).hasMatch();
 }
 
