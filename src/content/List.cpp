@@ -10,6 +10,16 @@
 
 namespace content {
 
+namespace {
+
+// What textLess compares first: the case-folded text in Windows-1251 bytes.
+QByteArray sortKey(const QString &text)
+{
+    return toWindows1251(text.toCaseFolded());
+}
+
+} // namespace
+
 // The order of the lesson's code page: both texts are case-folded, turned into
 // Windows-1251 bytes (characters the page lacks replaced as when saving, see
 // toWindows1251) and compared byte by byte. So blanks are significant and come
@@ -22,18 +32,9 @@ namespace content {
 // different texts are equal.
 bool textLess(const QString &a, const QString &b)
 {
-    const int order = QByteArrayView(toWindows1251(a.toCaseFolded())).compare(toWindows1251(b.toCaseFolded()));
+    const int order = QByteArrayView(sortKey(a)).compare(sortKey(b));
     return order != 0 ? order < 0 : a < b;
 }
-
-namespace {
-
-QByteArray sortKey(const QString &text)
-{
-    return toWindows1251(text.toCaseFolded());
-}
-
-} // namespace
 
 QStringList sortedByText(const QStringList &texts)
 {
