@@ -5,13 +5,13 @@
 #include "content/LessonConfig.h"
 #include "content/Numbers.h"
 #include "content/Store.h"
+#include "platform/Accessibility.h"
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
 #include "tasks/Dalp_n.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -226,13 +226,10 @@ bool Dalp::eventFilter(QObject *watched, QEvent *event)
     QWidget *client = centralWidget();
     if (watched == client && event->type() == QEvent::Resize && isVisible())
         Form_Resize();
-    if (watched == Picture_Da[0] && event->type() == QEvent::KeyPress) {
+    if (watched == Picture_Da[0] && platform::isClickKey(event)) {
         // From the keyboard, Enter or Space does what a click on the picture does.
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            Picture_Da_Click();
-            return true;
-        }
+        Picture_Da_Click();
+        return true;
     }
     if (event->type() != QEvent::MouseButtonPress)
         return QMainWindow::eventFilter(watched, event);

@@ -128,4 +128,12 @@ void chooseWithEnter(QListWidget *list)
     new EnterChooses(list);
 }
 
+bool isClickKey(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
 } // namespace platform

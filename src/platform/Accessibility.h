@@ -4,6 +4,7 @@
 
 #include <span>
 
+class QEvent;
 class QListWidget;
 class QMainWindow;
 class QWidget;
@@ -39,12 +40,16 @@ struct MenuKeySpec
 };
 
 // A key opens the entry's submenu, or runs its command when it has none and
-// is enabled. The keys are also added to the entry's accessible description.
+// is enabled.
 void setMenuKeys(QMainWindow *window, const Menus &menus, std::span<const MenuKeySpec> table);
 
 // For lists where selecting a line is choosing it (and may close the
 // window): the arrow keys, Page Up/Down, Home and End move through the list
 // without choosing; Enter or Space chooses the current line.
 void chooseWithEnter(QListWidget *list);
+
+// Whether `event` is a press of Enter or Space: the keyboard's click on a
+// control that has no click of its own, such as a picture.
+bool isClickKey(const QEvent *event);
 
 } // namespace platform

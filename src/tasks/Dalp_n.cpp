@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -276,13 +275,10 @@ bool Dalp_n::eventFilter(QObject *watched, QEvent *event)
         Picture_Dn_Click();
         return true;
     }
-    if (watched == Picture_Dn[0] && event->type() == QEvent::KeyPress) {
+    if (watched == Picture_Dn[0] && platform::isClickKey(event)) {
         // From the keyboard, Enter or Space does what a click on the picture does.
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            Picture_Dn_Click();
-            return true;
-        }
+        Picture_Dn_Click();
+        return true;
     }
     if (event->type() == QEvent::FocusIn) {
         for (int k = 0; k <= 5; ++k)

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -333,7 +334,7 @@ TEST_F(Accessibility, TheTypeAndLevelListsMoveByKeyAndChooseWithEnter)
     EXPECT_EQ(t.ShownTask, task) << line.toStdString();
 }
 
-TEST_F(Accessibility, EnterOpensThePictureViewerLikeAClick)
+TEST_F(Accessibility, EnterOrSpaceOpensThePictureViewerLikeAClick)
 {
     // The topic picture, larger than its box in the lesson window.
     QImage large(900, 700, QImage::Format_RGB32);
@@ -345,10 +346,25 @@ TEST_F(Accessibility, EnterOpensThePictureViewerLikeAClick)
     window->Picture_Da[0]->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(window->focusWidget(), window->Picture_Da[0]);
     EXPECT_EQ(window->secondaryWindows().pictureViewerIfOpen(), nullptr);
-    QTest::keyClick(window->Picture_Da[0], Qt::Key_Return);
-    lesson::Dalp_Gra *viewer = window->secondaryWindows().pictureViewerIfOpen();
-    ASSERT_NE(viewer, nullptr);
-    EXPECT_TRUE(viewer->isVisible());
+
+    // Another key leaves the picture where it is.
+    QTest::keyClick(window->Picture_Da[0], Qt::Key_A);
+    EXPECT_EQ(window->secondaryWindows().pictureViewerIfOpen(), nullptr);
+
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+    for (const auto &k : keys) {
+        SCOPED_TRACE(QKeySequence(k.key).toString().toStdString());
+        if (lesson::Dalp_Gra *open = window->secondaryWindows().pictureViewerIfOpen())
+            open->close();
+        QTest::keyClick(window->Picture_Da[0], k.key, k.modifiers);
+        lesson::Dalp_Gra *viewer = window->secondaryWindows().pictureViewerIfOpen();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(viewer->isVisible());
+    }
 }
 
 } // namespace
