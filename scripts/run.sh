@@ -22,7 +22,7 @@ fi
 shot="$top/run/dalp-screenshot.png"
 echo "Няма графичен дисплей (DISPLAY не е зададен): урокът се пуска на виртуален X дисплей (Xvfb)."
 rm -f "$shot"
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+xvfb-run -a -s "-noreset -screen 0 1280x800x24" bash -c '
     "$1" & player=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Далп - урочно" | head -n 1) || true
     if [ -n "$window" ]; then

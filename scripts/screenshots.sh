@@ -35,7 +35,9 @@ mkdir -p "$out"
 cd "$work"
 # An X server of its own: Xvfb picks a free display and writes its number to
 # file descriptor 3, so other virtual displays on the machine do not get in the way.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3> display 2> xvfb.log &
+# -noreset keeps it from resetting (and refusing connections) whenever its
+# last client leaves between two shots.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x800x24 3> display 2> xvfb.log &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2> /dev/null || true; wait "$xvfb_pid" 2> /dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do

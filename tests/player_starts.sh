@@ -7,7 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$tool" write "$settings" "$work/UKO.UFG"
 cd "$work"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
     "$1" & player=$!
     title="Далп - урочно съдържание. Условно компилиране  Версия  1 от  20261213"
     found=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) || true

@@ -51,7 +51,10 @@ cd "$work"
 
 # An X server of its own: Xvfb picks a free display and writes its number to
 # file descriptor 3 (no race with other tests that start X servers).
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3> display 2> xvfb.log &
+# -noreset: an X server resets when its last client leaves, and a program that
+# connects during the reset is refused; short-lived clients (xdotool, xclip)
+# would make the next connection a matter of luck.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x800x24 3> display 2> xvfb.log &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2> /dev/null || true; wait "$xvfb_pid" 2> /dev/null || true' EXIT
 for _ in $(seq 100); do

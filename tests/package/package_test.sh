@@ -64,7 +64,7 @@ grep -q '<svg' "$icon" || fail "the icon is not an SVG file"
 # The unpacked player, started as from the menu.
 mkdir "$work/home"
 export HOME=$work/home
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
     set -u
     fail() { echo "$*" >&2; kill "$player" 2>/dev/null; exit 1; }
     cd /

@@ -46,8 +46,11 @@ trap cleanup EXIT
 # --- the X server ------------------------------------------------------------
 
 # Xvfb picks a free display itself and writes its number to file descriptor 3.
+# -noreset: an X server resets when its last client leaves, and a program that
+# connects during the reset is refused; short-lived clients (xdotool, xclip)
+# would make the next connection a matter of luck.
 start_x() {
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3> "$work/display" 2> "$work/xvfb.log" &
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3> "$work/display" 2> "$work/xvfb.log" &
     xvfb_pid=$!
     local waited=0
     until [ -s "$work/display" ] && grep -q . "$work/display"; do
