@@ -8,7 +8,7 @@ namespace content {
 
 namespace {
 
-constexpr std::array<GroupShape, 15> kShape{{
+constexpr std::array<GroupShape, 16> kShape{{
     // Plan and lesson texts.
     {"Dalp_Dis", "Plan_Dalp", ItemKind::List, 0, 0},
     {"Dalp_Dis", "Podtochki", ItemKind::Text, 0, 23},
@@ -28,6 +28,9 @@ constexpr std::array<GroupShape, 15> kShape{{
     // Pictures and picture numbers.
     {"Dalp_Gra", "Grafika_G", ItemKind::Picture, 0, 15},
     {"Dalp_Gra", "Spi_GR", ItemKind::List, 0, 3},
+    // Text alternatives of the pictures, read by screen readers: item k of
+    // list 0 describes Grafika_G(k), item k of list 1 describes Grafika_W(k).
+    {"Dalp_Gra", "Opisanie_G", ItemKind::List, 0, 1},
 }};
 
 // Grafika_W(1..3) sits beside Grafika_G in the picture store.
