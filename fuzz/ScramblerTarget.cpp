@@ -37,8 +37,8 @@ QString scrambler(QByteArrayView input)
 {
     // The input as a stored line in the .list file, hex or not.
     const QString line = QString::fromUtf8(input);
-    if (!isHex(line) && !tasks::unscrambleLine(line).isEmpty())
-        return QStringLiteral("a line that is not hex text gave text");
+    if (!isHex(line) && tasks::unscrambleLine(line).size() + 1 < line.size())
+        return QStringLiteral("a line that is not hex text lost more than its filler");
     if (QString problem = checkRoundTrip(tasks::unscrambleLine(line)); !problem.isEmpty())
         return QStringLiteral("line as given: ") + problem;
 

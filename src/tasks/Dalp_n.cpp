@@ -11,12 +11,16 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPixmap>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
 
@@ -109,6 +113,53 @@ void addSorted(QListWidget *list, const QStringList &texts)
     }
 }
 
+constexpr int kIndentWidth = 4;
+
+// The blocks from the one holding the selection's start to the one holding its end.
+std::pair<QTextBlock, QTextBlock> selectedBlocks(QPlainTextEdit *field)
+{
+    const QTextCursor cursor = field->textCursor();
+    QTextDocument *document = field->document();
+    return {document->findBlock(cursor.selectionStart()), document->findBlock(cursor.selectionEnd())};
+}
+
+// Tab in the answer: four spaces at the cursor, or before every selected line
+// when the selection spans lines, as code editors do.
+void indent(QPlainTextEdit *field)
+{
+    const auto [first, last] = selectedBlocks(field);
+    const QString spaces(kIndentWidth, QLatin1Char(' '));
+    if (first == last) {
+        field->insertPlainText(spaces);
+        return;
+    }
+    QTextCursor edit(field->document());
+    edit.beginEditBlock();
+    for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next()) {
+        edit.setPosition(block.position());
+        edit.insertText(spaces);
+    }
+    edit.endEditBlock();
+}
+
+// Shift+Tab: up to four leading spaces off the current or every selected line.
+void unindent(QPlainTextEdit *field)
+{
+    const auto [first, last] = selectedBlocks(field);
+    QTextCursor edit(field->document());
+    edit.beginEditBlock();
+    for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next()) {
+        const QString text = block.text();
+        int spaces = 0;
+        while (spaces < kIndentWidth && spaces < text.size() && text.at(spaces) == QLatin1Char(' '))
+            ++spaces;
+        edit.setPosition(block.position());
+        edit.setPosition(block.position() + spaces, QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+    }
+    edit.endEditBlock();
+}
+
 } // namespace
 
 Dalp_n::Dalp_n(content::Store &store, platform::Platform platform, lesson::SecondaryWindows &windows,
@@ -123,6 +174,8 @@ Dalp_n::Dalp_n(content::Store &store, platform::Platform platform, lesson::Secon
     appearance::setBackgroundNumber(this, kWindowColour);
     createControls();
     createMenus();
+    // Made at once, so that the client area keeps one size for the layout.
+    statusBar()->setSizeGripEnabled(false);
 
     Timer_n = new QTimer(this);
     Timer_n->setObjectName(QStringLiteral("Timer_n"));
@@ -148,6 +201,8 @@ void Dalp_n::createControls()
         field->installEventFilter(this);
     }
     platform::describeControls(this, kAccessible);
+    // The arrow keys move through the tasks; Enter or a click chooses one.
+    platform::chooseWithEnter(List_Dn[1]);
     platform::setTabOrder(this, kTabOrder);
 }
 
@@ -250,9 +305,12 @@ void Dalp_n::List_Dn_Click(int index)
     const QString term = List_Dn[0]->item(row)->text();
     const content::List &terms = m_store.content().list(u"glos_All", 0);
     for (int i = 0; i < terms.count(); ++i) {
-        if (terms.item(i) != term || !content::findShape(u"Glos", i))
+        if (terms.item(i) != term)
             continue;
-        platform::setFieldText(Text_Dn[1], m_store.content().text(u"Glos", i));
+        // A term the dictionary has no definition for shows none, not the
+        // definition of the term chosen before it.
+        const bool defined = content::findShape(u"Glos", i);
+        platform::setFieldText(Text_Dn[1], defined ? m_store.content().text(u"Glos", i) : QString());
         SelectedTerm = quint8(i);
     }
     IllustrationSource = 0;
@@ -280,12 +338,33 @@ bool Dalp_n::eventFilter(QObject *watched, QEvent *event)
         Picture_Dn_Click();
         return true;
     }
+    if (watched == Text_Dn[0] && event->type() == QEvent::KeyPress && answerFieldKey(static_cast<QKeyEvent *>(event)))
+        return true;
     if (event->type() == QEvent::FocusIn) {
         for (int k = 0; k <= 5; ++k)
             if (watched == Text_Dn[k])
                 Text_Dn_GotFocus(k);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool Dalp_n::answerFieldKey(QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        return false;
+    const bool backwards = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    if ((key->modifiers() & Qt::ControlModifier) || Text_Dn[0]->isReadOnly())
+        focusNextPrevChild(!backwards);
+    else if (backwards)
+        unindent(Text_Dn[0]);
+    else
+        indent(Text_Dn[0]);
+    return true;
+}
+
+void Dalp_n::showNotice(const QString &text)
+{
+    statusBar()->showMessage(text, 15000);
 }
 
 void Dalp_n::fillTaskList(const QStringList &labels)

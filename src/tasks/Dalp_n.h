@@ -7,7 +7,10 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -142,9 +145,22 @@ private:
     // The task list's selection behaviour.
     void taskSelected();
     void showMessage(const QString &text, platform::Icon icon);
+    // A word in the status bar that does not stop the student's work.
+    void showNotice(const QString &text);
+    // The text to write for save command `what`, or nothing when there is
+    // nothing to save (the student has been told why).
+    std::optional<QString> taskFileText(int what);
+    // Why "Провери" cannot check now (empty: it can).
+    QString checkUnavailableReason() const;
     void checkFinished(const QString &verdict);
     // Stops a running check and takes its verdict out of the solution field.
     void dropCheck();
+    // Tab and Shift+Tab indent and unindent the answer; Ctrl+Tab moves the focus.
+    bool answerFieldKey(QKeyEvent *key);
+    // Shows the author's solution or, when the lesson withholds it, the refusal.
+    void showSolutionOrRefusal();
+    // The type and difficulty window chose the task at list position `position`.
+    void taskChosenByLevelOrType(int position);
     // The lines `from` .. `to` of task n's list, each after a line break.
     QString taskLines(int n, int from, int to) const;
 
@@ -153,8 +169,16 @@ private:
     lesson::SecondaryWindows &m_windows;
     TaskClock m_clock{m_store};
     ProgramCheck *m_check = nullptr;
-    // The author's-solution field holds the verdict of "Провери", not the solution.
-    bool m_verdictShown = false;
+    // What the author's-solution field Text_Dn(3) holds for the shown task.
+    enum class SolutionField {
+        Empty,
+        CheckRunning,  // "Проверката тече…"
+        Verdict,       // the verdict of "Провери", or why it cannot check
+        Solution,      // the author's solution, after the task's time
+        Refusal,       // the lesson withholds the solution of this task
+    };
+    SolutionField m_solutionField = SolutionField::Empty;
+    bool solutionFieldHoldsCheck() const;
     // Whether the task picture shows a lesson picture (not the empty one).
     bool m_illustrationShown = false;
     bool m_levelListEnabled = true;

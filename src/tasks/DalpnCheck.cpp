@@ -9,27 +9,55 @@
 
 namespace tasks {
 
+namespace {
+const QString kCheckRunning = QStringLiteral("Проверката тече…");
+} // namespace
+
 void Dalp_n::updateCheckMenu()
 {
-    QString why;
-    if (FeatureFlag(32) != 1)
-        why = QStringLiteral("Проверката на програми е изключена в настройките на урока");
-    else if (selectedTask() < 1 || Text_Dn[0]->isReadOnly())
-        why = QStringLiteral("Проверката е възможна, докато тече времето на задачата");
-    else if (ProgramCheck::compiler().isEmpty())
-        why = QStringLiteral("Няма C++ компилатор на този компютър");
-    mnu_Proweri->setEnabled(why.isEmpty());
+    // Offered whenever the lesson allows it: when a check is not possible now,
+    // choosing it says why (a menu bar shows no tooltips).
+    mnu_Proweri->setEnabled(FeatureFlag(32) == 1);
+    const QString why = checkUnavailableReason();
     mnu_Proweri->setToolTip(why.isEmpty() ? QStringLiteral("Компилира програмата от полето за отговор и я пуска с "
                                                            "примера от условието на задачата")
                                           : why);
 }
 
+QString Dalp_n::checkUnavailableReason() const
+{
+    if (FeatureFlag(32) != 1)
+        return QStringLiteral("Проверката на програми е изключена в настройките на урока");
+    if (selectedTask() < 1 || Text_Dn[0]->isReadOnly())
+        return QStringLiteral("Проверката е възможна, докато тече времето на задачата");
+    if (ProgramCheck::compiler().isEmpty())
+        return QStringLiteral("Няма C++ компилатор на този компютър");
+    return {};
+}
+
+bool Dalp_n::solutionFieldHoldsCheck() const
+{
+    return m_solutionField == SolutionField::CheckRunning || m_solutionField == SolutionField::Verdict;
+}
+
 void Dalp_n::mnu_Proweri_Click()
 {
-    if (!mnu_Proweri->isEnabled() || m_check->isRunning())
+    if (FeatureFlag(32) != 1 || m_check->isRunning())
         return;  // one check at a time
-    const int n = selectedTask();
-    m_store.checkRecord(n).count += 1;
+    if (const QString why = checkUnavailableReason(); !why.isEmpty()) {
+        // After the time the field belongs to the author's solution (which
+        // each tick may show again); the reason goes to the status bar then.
+        if (Text_Dn[0]->isReadOnly()) {
+            showNotice(why);
+        } else {
+            platform::setFieldText(Text_Dn[3], why);
+            m_solutionField = SolutionField::Verdict;
+        }
+        return;
+    }
+    m_store.checkRecord(selectedTask()).count += 1;
+    platform::setFieldText(Text_Dn[3], kCheckRunning);
+    m_solutionField = SolutionField::CheckRunning;
     m_check->start(Text_Dn[0]->toPlainText(), taskExample(Text_Dn[2]->toPlainText()));
 }
 
@@ -38,18 +66,19 @@ void Dalp_n::checkFinished(const QString &verdict)
     m_store.checkRecord(selectedTask()).lastVerdict = verdict;
     // While the time runs the solution field is free; the author's solution
     // takes its place when the time is over.
-    if (Text_Dn[0]->isReadOnly() || (!m_verdictShown && !Text_Dn[3]->toPlainText().isEmpty()))
+    if (!solutionFieldHoldsCheck())
         return;
     platform::setFieldText(Text_Dn[3], verdict);
-    m_verdictShown = true;
+    m_solutionField = SolutionField::Verdict;
 }
 
 void Dalp_n::dropCheck()
 {
     m_check->stop();
-    if (m_verdictShown)
+    if (solutionFieldHoldsCheck()) {
         Text_Dn[3]->clear();
-    m_verdictShown = false;
+        m_solutionField = SolutionField::Empty;
+    }
 }
 
 } // namespace tasks

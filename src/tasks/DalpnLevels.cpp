@@ -14,7 +14,7 @@ namespace tasks {
 void Dalp_n::mnu_Tip_Wid_Click()
 {
     Dalp_Glos &window = m_windows.typeAndLevel();
-    connect(&window, &Dalp_Glos::taskChosen, this, &Dalp_n::selectTaskPosition, Qt::UniqueConnection);
+    connect(&window, &Dalp_Glos::taskChosen, this, &Dalp_n::taskChosenByLevelOrType, Qt::UniqueConnection);
     window.Wremena3->setEnabled(m_levelListEnabled);
     window.Wremena5->setEnabled(m_typeListEnabled);
     window.fill(List_Dn[1]->count());
@@ -22,6 +22,13 @@ void Dalp_n::mnu_Tip_Wid_Click()
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void Dalp_n::taskChosenByLevelOrType(int position)
+{
+    // A task chosen here starts from its full time, even the one shown now.
+    m_clock.requestRestart(position + 1);
+    selectTaskPosition(position);
 }
 
 void Dalp_n::mnu_All_zadachi_Click()

@@ -110,13 +110,21 @@ void Dalp_n::ShowTask()
             return;
         }
     }
-    dropCheck();  // a check belongs to the task it was made for
+    // A check belongs to the task it was made for; the same task shown again
+    // (a refused change) keeps it and its verdict.
+    const bool sameTask = n == ShownTask;
+    if (!sameTask)
+        dropCheck();
     m_store.answers().setItem(ShownTask, platform::fieldText(Text_Dn[0]));
     if (m_clock.showing(n))
         Chasownik_Label[0]->clear();
     ShownTask = qint16(n);
-    for (int k = 2; k <= 4; ++k)
-        Text_Dn[k]->clear();
+    Text_Dn[2]->clear();
+    Text_Dn[4]->clear();
+    if (!(sameTask && solutionFieldHoldsCheck())) {
+        Text_Dn[3]->clear();
+        m_solutionField = SolutionField::Empty;
+    }
     IllustrationSource = 1;
     ShowIllustration(n);
     const int first = int(lesson.list(u"Redowe_L", 1).number(n));
@@ -135,7 +143,8 @@ void Dalp_n::Timer_n_Timer()
 {
     m_platform.clipboard.clear();
     const int n = selectedTask();
-    const bool solutionShown = !m_verdictShown && !Text_Dn[3]->toPlainText().isEmpty();
+    const bool solutionShown =
+        m_solutionField == SolutionField::Solution || m_solutionField == SolutionField::Refusal;
     const TaskTick tick = m_clock.tick(n, solutionShown, Text_Dn[0]->isReadOnly());
     switch (tick.kind) {
     case TaskTick::Kind::Idle:
@@ -143,7 +152,7 @@ void Dalp_n::Timer_n_Timer()
     case TaskTick::Kind::TimeOver:
         Chasownik_Label[0]->clear();
         ShowHint();
-        ShowAuthorSolution();
+        showSolutionOrRefusal();
         break;
     case TaskTick::Kind::Counted:
         Chasownik_Label[0]->setText(tick.caption);
@@ -161,12 +170,22 @@ void Dalp_n::EndTaskTime()
     Text_Dn[0]->setReadOnly(true);
     dropCheck();
     updateCheckMenu();
-    const int n = selectedTask();
-    m_clock.endTime(n);
-    if (FeatureFlag(6) < 1 && n > 1)
+    m_clock.endTime(selectedTask());
+    // Once the time is over the hint is given in any case, hints on or off.
+    ShowHint();
+    showSolutionOrRefusal();
+}
+
+void Dalp_n::showSolutionOrRefusal()
+{
+    // A task shown again after its time gets the refusal again too, not the
+    // solution the lesson withholds.
+    if (FeatureFlag(6) < 1 && selectedTask() > 1) {
         platform::setFieldText(Text_Dn[3], kNoSolutionAccess);
-    else
+        m_solutionField = SolutionField::Refusal;
+    } else {
         ShowAuthorSolution();
+    }
 }
 
 void Dalp_n::ShowHint()
@@ -189,7 +208,9 @@ void Dalp_n::ShowAuthorSolution()
         return;
     const int count = m_store.content().list(u"Uslowie_L", n).count();
     const int first = int(std::floor(m_store.content().list(u"Redowe_L", 2).number(n)));
-    platform::setFieldText(Text_Dn[3], taskLines(n, first, count - 1));
+    const QString solution = taskLines(n, first, count - 1);
+    platform::setFieldText(Text_Dn[3], solution);
+    m_solutionField = solution.isEmpty() ? SolutionField::Empty : SolutionField::Solution;
     IllustrationSource = 2;
     ShowIllustration(n);
 }

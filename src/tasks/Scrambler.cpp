@@ -61,12 +61,11 @@ QByteArray scrambleBytes(QByteArrayView plain, char filler)
     return bytes;
 }
 
-QString unscrambleLine(const QString &storedHex)
+QString unscrambleLine(const QString &stored)
 {
-    if (!isHexText(storedHex))
-        return {};
-    const QByteArray plain = unscrambleBytes(QByteArray::fromHex(storedHex.toLatin1()));
-    return QStringDecoder("windows-1251").decode(plain);
+    const QByteArray bytes = isHexText(stored) ? QByteArray::fromHex(stored.toLatin1())
+                                               : QStringEncoder("windows-1251").encode(stored);
+    return QStringDecoder("windows-1251").decode(unscrambleBytes(bytes));
 }
 
 std::optional<QString> scrambleLine(const QString &plain)

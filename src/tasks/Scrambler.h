@@ -29,10 +29,12 @@ QByteArray unscrambleBytes(QByteArrayView stored);
 // `plain` back whatever the filler.
 QByteArray scrambleBytes(QByteArrayView plain, char filler);
 
-// The text of a stored (hex) line. An empty line is the empty text. A line that
-// is not hex text (odd length, or a character other than 0-9, a-f, A-F) is no
-// scrambled line: it gives the empty text rather than meaningless characters.
-QString unscrambleLine(const QString &storedHex);
+// The text of a stored line. A hex line (even length, only 0-9, a-f, A-F) holds
+// the scrambled bytes; any other line is taken as written, its Windows-1251
+// bytes unscrambled by the same rule, so that a lesson whose task texts were
+// never scrambled still shows text in a lesson configured as scrambled. An
+// empty line is the empty text.
+QString unscrambleLine(const QString &stored);
 
 // The stored (lower-case hex) form of `plain`, or nullopt when the text has a
 // character that Windows-1251 cannot hold. The same text always gives the same

@@ -2,6 +2,7 @@
 
 #include "content/Store.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tasks {
@@ -32,10 +33,7 @@ void TaskClock::SetTaskTiming(quint8 which, int n)
 
 bool TaskClock::mustRestartFor(int n) const
 {
-    // The marker alone would let a task inherit the time left of the task
-    // shown before a visit to the lesson (the marker then holds its list
-    // position, which is the number of the task before it).
-    return int(m_store.sessionRecord().number(2)) != n || m_countingTask != n;
+    return m_countingTask != n || m_restartTask == n;
 }
 
 bool TaskClock::showing(int n)
@@ -44,6 +42,8 @@ bool TaskClock::showing(int n)
     if (restart)
         SetTaskTiming(1, n);
     m_countingTask = n;
+    if (m_restartTask == n)
+        m_restartTask = 0;
     m_store.sessionRecord().setItem(2, QString::number(n));
     return restart;
 }
@@ -64,7 +64,8 @@ TaskTick TaskClock::tick(int n, bool solutionShown, bool answerLocked)
     }
     TaskTimeLeft -= 0.1;
     t.kind = TaskTick::Kind::Counted;
-    t.caption = QString::number(qint64(std::floor(TaskTimeLeft)));
+    // The last tick takes the drifting sum just below zero; the clock shows 0 then.
+    t.caption = QString::number(std::max<qint64>(0, qint64(std::floor(TaskTimeLeft))));
     SetTaskTiming(2, n);
     const double worked = fullTime(n) - TaskTimeLeft;
     if (m_store.FeatureFlag(5) > 0 && worked - HintThreshold > -1) {

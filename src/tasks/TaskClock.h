@@ -49,9 +49,14 @@ public:
     void SetTaskTiming(quint8 which, int n);
 
     // Whether showing task n must start its countdown from the full time: the
-    // countdown marker (session record item 2) names another task, or the
-    // time on the clock belongs to another task.
+    // time on the clock belongs to another task, or a restart was asked for.
+    // Leaving the window, opening it again or refusing a change of task keeps
+    // the time: the countdown marker in the session record, which these write
+    // as a list position, does not decide it.
     bool mustRestartFor(int n) const;
+    // Task n starts from its full time the next time it is shown, even when
+    // its time is on the clock (a task chosen in the type and difficulty window).
+    void requestRestart(int n) { m_restartTask = n; }
     // Task n is shown: restarts its countdown when needed (returns true then)
     // and marks it as the task whose countdown runs.
     bool showing(int n);
@@ -64,6 +69,7 @@ public:
 private:
     content::Store &m_store;
     int m_countingTask = 0;  // the task the time on the clock belongs to
+    int m_restartTask = 0;  // the task whose next showing restarts its countdown
 };
 
 } // namespace tasks

@@ -130,13 +130,17 @@ protected:
     }
 
     // Presses Tab from the window's first control until focus comes back to
-    // it, and returns the control names in the order Tab reached them.
+    // it, and returns the control names in the order Tab reached them. In the
+    // answer field, where Tab indents, Ctrl+Tab moves on.
     static QStringList tabWalk(QWidget *window, QWidget *first)
     {
         first->setFocus(Qt::TabFocusReason);
         QStringList reached{first->objectName()};
         for (int i = 0; i < 40; ++i) {
-            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            QWidget *focus = window->focusWidget();
+            const bool indents = window->objectName() == QLatin1String("Dalp_n")
+                                 && focus && focus->objectName() == QLatin1String("Text_Dn(0)");
+            QTest::keyClick(focus, Qt::Key_Tab, indents ? Qt::ControlModifier : Qt::NoModifier);
             QWidget *now = window->focusWidget();
             if (now == first)
                 return reached;

@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTimer>
 
 using tasks::ProgramCheck;
@@ -186,11 +187,20 @@ TEST_F(CheckInTheTasksWindow, TheVerdictStandsInTheSolutionFieldWhileTheTimeRuns
     ASSERT_TRUE(t.mnu_Proweri->isEnabled()) << t.mnu_Proweri->toolTip().toStdString();
     t.Text_Dn[0]->setPlainText(QStringLiteral("int main() {}"));  // the fixture's task has no example
     t.mnu_Proweri->trigger();
+    EXPECT_EQ(t.Text_Dn[3]->toPlainText(), QStringLiteral("Проверката тече…"));
     t.mnu_Proweri->trigger();  // ignored while the first one runs
     waitForCheck();
     EXPECT_EQ(t.Text_Dn[3]->toPlainText(), ProgramCheck::kCorrect);
     EXPECT_EQ(store.checkRecord(1).count, 1);
     EXPECT_EQ(store.checkRecord(1).lastVerdict, ProgramCheck::kCorrect);
+    // The verdict is no author's solution: saving it is refused, nothing is written.
+    t.mnu_ZapReshen[3]->trigger();
+    EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("TST_01.TXT"))));
+    // A refused change of task keeps the verdict of the task shown.
+    fake.messages.answers.push_back(platform::Answer::No);
+    t.List_Dn[1]->setCurrentRow(1);
+    EXPECT_EQ(t.ShownTask, 1);
+    EXPECT_EQ(t.Text_Dn[3]->toPlainText(), ProgramCheck::kCorrect);
     // The countdown goes on, and the author's solution replaces the verdict.
     for (int tick = 0; tick < 100; ++tick)
         t.Timer_n_Timer();
@@ -199,8 +209,15 @@ TEST_F(CheckInTheTasksWindow, TheVerdictStandsInTheSolutionFieldWhileTheTimeRuns
     for (int tick = 0; tick < 2; ++tick)
         t.Timer_n_Timer();
     EXPECT_TRUE(t.Text_Dn[0]->isReadOnly());
-    EXPECT_NE(t.Text_Dn[3]->toPlainText(), ProgramCheck::kCorrect);
-    EXPECT_FALSE(t.mnu_Proweri->isEnabled());
+    const QString solution = t.Text_Dn[3]->toPlainText();
+    EXPECT_NE(solution, ProgramCheck::kCorrect);
+    // After the time "Провери" stays offered and says why it cannot check, in
+    // the status bar: the author's solution keeps its field.
+    ASSERT_TRUE(t.mnu_Proweri->isEnabled());
+    t.mnu_Proweri->trigger();
+    EXPECT_FALSE(t.programCheck().isRunning());
+    EXPECT_EQ(t.Text_Dn[3]->toPlainText(), solution);
+    EXPECT_EQ(t.statusBar()->currentMessage(), QStringLiteral("Проверката е възможна, докато тече времето на задачата"));
 }
 
 class CheckStopped : public CheckInTheTasksWindow, public ::testing::WithParamInterface<bool>
@@ -228,7 +245,7 @@ TEST_P(CheckStopped, TheCountdownRunsDuringACheckAndLeavingTheTaskEndsIt)
         t.Timer_n_Timer();
     }
     EXPECT_NEAR(t.clock().TaskTimeLeft, before - 3, 1e-9);
-    EXPECT_TRUE(t.Text_Dn[3]->toPlainText().isEmpty());
+    EXPECT_EQ(t.Text_Dn[3]->toPlainText(), QStringLiteral("Проверката тече…"));
     const qint64 pid = t.programCheck().runningPid();
     ASSERT_GT(pid, 0);
     EXPECT_GT(runningInGroup(pid), 0);
@@ -237,6 +254,7 @@ TEST_P(CheckStopped, TheCountdownRunsDuringACheckAndLeavingTheTaskEndsIt)
     t.List_Dn[1]->setCurrentRow(1);  // another task
     EXPECT_FALSE(t.programCheck().isRunning());
     EXPECT_TRUE(processGroupGone(pid));
+    EXPECT_TRUE(t.Text_Dn[3]->toPlainText().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, CheckStopped, ::testing::Values(false, true),
@@ -254,8 +272,14 @@ TEST_F(CheckInTheTasksWindow, IsOfferedOnlyWhenTheLessonAllowsItAndACompilerIsTh
     qputenv("PATH", dir.path(QString()).toLocal8Bit());  // a folder without compilers
     tasks::Dalp_n &none = openTasks();
     qputenv("PATH", path);
-    EXPECT_FALSE(none.mnu_Proweri->isEnabled());
+    // Offered all the same: chosen, it says why it cannot check, where the verdict goes.
+    EXPECT_TRUE(none.mnu_Proweri->isEnabled());
     EXPECT_EQ(none.mnu_Proweri->toolTip(), QStringLiteral("Няма C++ компилатор на този компютър"));
+    qputenv("PATH", dir.path(QString()).toLocal8Bit());
+    none.mnu_Proweri->trigger();
+    qputenv("PATH", path);
+    EXPECT_FALSE(none.programCheck().isRunning());
+    EXPECT_EQ(none.Text_Dn[3]->toPlainText(), QStringLiteral("Няма C++ компилатор на този компютър"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,7 +130,10 @@ TEST(ScrambledLine, EmptyAndFillerOnlyLinesAreTheEmptyText)
     EXPECT_EQ(tasks::scrambleLine(QString()), QString());
 }
 
-TEST(ScrambledLine, ALineThatIsNotHexIsTheEmptyText)
+// A line that is not hex text was never scrambled by the authoring tool: its
+// own Windows-1251 bytes go through the rule, so the student sees its
+// characters' count less the filler instead of an empty condition.
+TEST(ScrambledLine, ALineThatIsNotHexIsUnscrambledAsItsOwnBytes)
 {
     const QString valid = *tasks::scrambleLine(QStringLiteral("Пример: 2 -5"));
     const QString notHex[] = {
@@ -143,8 +147,16 @@ TEST(ScrambledLine, ALineThatIsNotHexIsTheEmptyText)
         QStringLiteral("Пример: 2 -5"),                 // a plain line
         QStringLiteral("ааbb"),                         // Cyrillic letters
     };
-    for (const QString &line : notHex)
-        EXPECT_EQ(tasks::unscrambleLine(line), QString()) << line.toStdString();
+    for (const QString &line : notHex) {
+        const QByteArray bytes = QStringEncoder("windows-1251").encode(line);
+        const QString expected = QStringDecoder("windows-1251").decode(tasks::unscrambleBytes(bytes));
+        EXPECT_EQ(tasks::unscrambleLine(line), expected) << line.toStdString();
+        EXPECT_EQ(tasks::unscrambleLine(line).size(), line.size() - 1) << line.toStdString();
+    }
+    // A plain line scrambled as its own bytes: the filler first, then the
+    // keyed bytes reversed; "xДа" gives "Да" back.
+    const QByteArray plainStored = tasks::scrambleBytes(QByteArray("\xC4\xE0"), 'x');
+    EXPECT_EQ(tasks::unscrambleLine(QStringDecoder("windows-1251").decode(plainStored)), QStringLiteral("Да"));
     EXPECT_EQ(tasks::unscrambleLine(valid), QStringLiteral("Пример: 2 -5"));
 }
 

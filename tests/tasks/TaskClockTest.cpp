@@ -56,7 +56,9 @@ TEST_F(Clock, TwentySecondsEndAtTheTwoHundredAndFirstTick)
     EXPECT_EQ(tick(1).caption, QStringLiteral("19"));
     for (int t = 2; t <= 199; ++t)
         ASSERT_EQ(tick(1).kind, TaskTick::Kind::Counted) << t;
-    EXPECT_EQ(tick(1).caption, QStringLiteral("-1"));  // 0.1 in binary leaves -1.5e-14 after 200 ticks
+    // 0.1 in binary leaves -1.5e-14 after 200 ticks: the clock shows 0, never -1.
+    EXPECT_EQ(tick(1).caption, QStringLiteral("0"));
+    EXPECT_LT(clock.TaskTimeLeft, 0);
     EXPECT_EQ(tick(1).kind, TaskTick::Kind::EndOfTime);
 }
 
@@ -128,9 +130,22 @@ TEST_F(Clock, ShowingATaskRestartsItsCountdownUnlessItsOwnIsRunning)
     store.sessionRecord().setItem(2, QStringLiteral("2"));
     EXPECT_TRUE(clock.showing(2));
     EXPECT_EQ(clock.TaskTimeLeft, 30);
-    // A marker that names another task restarts the shown task's countdown.
+    // A marker that names another task (written on the way to the lesson and
+    // back, or by a refused change) does not give the shown task its time back.
+    for (int t = 0; t < 50; ++t)
+        tick(2);
     store.sessionRecord().setItem(2, QStringLiteral("1"));
+    EXPECT_FALSE(clock.showing(2));
+    EXPECT_NEAR(clock.TaskTimeLeft, 25, 1e-9);
+    EXPECT_EQ(store.sessionRecord().item(2), QStringLiteral("2"));
+    // Only an asked-for restart does, once, and only for its own task.
+    clock.requestRestart(3);
+    EXPECT_FALSE(clock.showing(2));
+    clock.requestRestart(2);
     EXPECT_TRUE(clock.showing(2));
+    EXPECT_EQ(clock.TaskTimeLeft, 30);
+    tick(2);
+    EXPECT_FALSE(clock.showing(2));
 }
 
 } // namespace

@@ -16,7 +16,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QStatusBar>
 #include <QTimer>
+#include <functional>
 
 using platform::Answer;
 
@@ -127,11 +133,15 @@ TEST_F(TaskWork, TheCountdownEndsAtTheTwoHundredAndFirstTickWithTheSolution)
     ticks(1);
     EXPECT_EQ(t.Chasownik_Label[0]->text(), QStringLiteral("19"));
     ticks(199);
-    EXPECT_EQ(t.Chasownik_Label[0]->text(), QStringLiteral("-1"));
+    // The sum drifts just below 0 on the last tick; the clock shows 0, and
+    // keeps showing it as long as the finished task is shown.
+    EXPECT_EQ(t.Chasownik_Label[0]->text(), QStringLiteral("0"));
     EXPECT_FALSE(t.Text_Dn[0]->isReadOnly());
     EXPECT_TRUE(field(3).isEmpty());
     ticks(1);
     EXPECT_TRUE(t.Text_Dn[0]->isReadOnly());
+    ticks(20);
+    EXPECT_EQ(t.Chasownik_Label[0]->text(), QStringLiteral("0"));
     EXPECT_EQ(field(3), QStringLiteral("\nint main() {}\n// решение 1"));
     EXPECT_EQ(store.content().list(u"Wremena", 1).item(1), QStringLiteral("0"));
     // The hint is given after the time in any case (flag 5 gave it already).
@@ -151,6 +161,11 @@ TEST_F(TaskWork, WithFlagSixOffOnlyTaskOneShowsItsSolution)
     choose(1);
     ticks(201);
     EXPECT_EQ(field(3), QStringLiteral("\nint main() {}\n// решение 1"));
+    // Task 2 shown again from task 1, whose time is over too: the refusal again,
+    // not the solution the lesson withholds.
+    choose(2);
+    ticks(1);
+    EXPECT_EQ(field(3), QStringLiteral("Нямате достъп за раглеждане на решението!"));
 }
 
 const QString kHintOfTaskOne = QStringLiteral("Имате достъп до допълнително упътване за въпроса\n\nУпътване 1");
@@ -164,21 +179,30 @@ TEST_F(TaskWork, TheHintComesAtTheFirstTickPastItsTime)
     EXPECT_EQ(field(4), kHintOfTaskOne);
 }
 
-TEST_F(TaskWork, WithoutFlagFiveTheHintComesOnlyAfterTheTime)
+TEST_F(TaskWork, WithoutFlagFiveTheHintComesWhenTheTimeEndsAndWheneverAnOverTaskIsShown)
 {
     config.setFlag(5, false);
     tasks::Dalp_n &t = openTasks();
-    ticks(201);
+    ticks(200);
+    EXPECT_TRUE(field(4).isEmpty());  // no hint while the time runs
+    ticks(1);
     EXPECT_TRUE(t.Text_Dn[0]->isReadOnly());
-    EXPECT_TRUE(field(4).isEmpty());
-    choose(2);
-    ticks(201);
-    choose(1);
-    EXPECT_TRUE(field(4).isEmpty());
-    ticks(1);  // shown again with its answer locked: the hint and the solution come at once
     EXPECT_EQ(field(4), kHintOfTaskOne);
     EXPECT_EQ(field(3), QStringLiteral("\nint main() {}\n// решение 1"));
-    EXPECT_TRUE(t.Chasownik_Label[0]->text().isEmpty());
+
+    // Shown again from a task whose time runs, and from one whose time is over.
+    const QString hintOfTaskOne = kHintOfTaskOne;
+    for (bool otherOver : {false, true}) {
+        choose(2);
+        if (otherOver)
+            ticks(201);
+        choose(1);
+        EXPECT_TRUE(field(4).isEmpty());
+        ticks(1);
+        EXPECT_EQ(field(4), hintOfTaskOne) << otherOver;
+        EXPECT_EQ(field(3), QStringLiteral("\nint main() {}\n// решение 1")) << otherOver;
+        EXPECT_TRUE(t.Chasownik_Label[0]->text().isEmpty() || t.Chasownik_Label[0]->text() == QStringLiteral("0"));
+    }
 }
 
 TEST_F(TaskWork, AGivenHintComesAtOnceWhenTheTaskIsShownAgain)
@@ -304,12 +328,61 @@ TEST_F(TaskWork, SavesWriteTheTasksFileInWindows1251)
     t.mnu_ZapReshen[2]->trigger();
     EXPECT_EQ(fileBytes(QStringLiteral("TST_01.TXT")), QByteArray("\xF0\xE5\xE4 1\r\n\xF0\xE5\xE4 2"));
 
-    t.mnu_ZapReshen[3]->trigger();  // before the end of the time: nothing to save
-    EXPECT_EQ(fileBytes(QStringLiteral("TST_01.TXT")), QByteArray());
     ticks(201);
     t.mnu_ZapReshen[3]->trigger();
     EXPECT_EQ(fileBytes(QStringLiteral("TST_01.TXT")), QByteArray("\r\nint main() {}\r\n// \xF0\xE5\xF8\xE5\xED\xE8\xE5 1"));
     EXPECT_TRUE(questions().isEmpty());
+    // Each save says where it went, without a box to close.
+    EXPECT_EQ(t.statusBar()->currentMessage(),
+              QStringLiteral("Записано във файла ") + QDir::toNativeSeparators(dir.path(QStringLiteral("TST_01.TXT"))));
+}
+
+// "Решение на автора" before the author's solution is shown (the field empty,
+// or holding the verdict of "Провери", or the lesson's refusal) writes nothing:
+// the student's saved answer in the task's file stays.
+TEST_F(TaskWork, TheAuthorsSolutionIsSavedOnlyOnceItIsShown)
+{
+    config.setFlag(6, false);
+    tasks::Dalp_n &t = openTasks();
+    choose(2);
+    t.Text_Dn[0]->setPlainText(QStringLiteral("моят отговор"));
+    t.mnu_ZapReshen[2]->trigger();
+    const QByteArray saved = fileBytes(QStringLiteral("TST_02.TXT"));
+    ASSERT_EQ(saved, QByteArray("\xEC\xEE\xFF\xF2 \xEE\xF2\xE3\xEE\xE2\xEE\xF0"));
+
+    struct Case
+    {
+        const char *what;
+        std::function<void()> before;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"while the time runs", [] {}, "Решението на автора се вижда, когато времето за задачата изтече."},
+        {"with a verdict in the field", [&] { t.mnu_Proweri->trigger(); },
+         "Решението на автора се вижда, когато времето за задачата изтече."},
+        {"after the time, solution withheld", [&] { ticks(201); },
+         "Решението на тази задача не е достъпно в този урок"},
+    };
+    for (const Case &c : cases) {
+        c.before();
+        fake.messages.shown.clear();
+        t.mnu_ZapReshen[3]->trigger();
+        EXPECT_EQ(fileBytes(QStringLiteral("TST_02.TXT")), saved) << c.what;
+        ASSERT_EQ(questions().size(), 1) << c.what;
+        EXPECT_TRUE(questions().front().startsWith(QString::fromUtf8(c.message))) << c.what;
+    }
+}
+
+TEST_F(TaskWork, AnEmptyAnswerDoesNotReplaceASavedOne)
+{
+    tasks::Dalp_n &t = openTasks();
+    t.Text_Dn[0]->setPlainText(QStringLiteral("x"));
+    t.mnu_ZapReshen[2]->trigger();
+    t.Text_Dn[0]->clear();
+    t.mnu_ZapReshen[2]->trigger();
+    EXPECT_EQ(fileBytes(QStringLiteral("TST_01.TXT")), QByteArray("x"));
+    ASSERT_EQ(questions().size(), 1);
+    EXPECT_TRUE(questions().front().startsWith(QStringLiteral("Полето за отговор е празно")));
 }
 
 TEST_F(TaskWork, SaveFileNamesHaveTwoDigits)
@@ -412,6 +485,137 @@ TEST_F(TaskWork, TheTypeAndDifficultyWindowListsInTextOrderAndJumpsToATask)
     EXPECT_EQ(questions().size(), 1);
     EXPECT_EQ(store.sessionRecord().item(2), QStringLiteral("4"));
     EXPECT_NEAR(t.clock().TaskTimeLeft, 19, 1e-9);
+    // ...until the task is shown again: then its countdown starts from its full time.
+    choose(3, {Answer::No});
+    EXPECT_EQ(t.ShownTask, 5);
+    EXPECT_EQ(t.clock().TaskTimeLeft, 20);
+
+    // A two-digit task number at the end of a line: task 12.
+    t.mnu_Tip_Wid->trigger();
+    glos = window->secondaryWindows().typeAndLevelIfOpen();
+    ASSERT_EQ(glos->Wremena3->item(3)->text(), QStringLiteral("Сложност 1 за задача 12"));
+    fake.messages.answers.push_back(Answer::Yes);
+    glos->Wremena3->setCurrentRow(3);
+    EXPECT_EQ(t.ShownTask, 12);
+    EXPECT_EQ(platform::selectedRow(t.List_Dn[1]), 11);
+}
+
+// Flag 8 opens the level list of the type and difficulty window, flag 26 its
+// type list; the window made again after the student closed it keeps them.
+TEST_F(TaskWork, EachListOfTheTypeAndDifficultyWindowHasItsOwnFlag)
+{
+    struct Case
+    {
+        bool flag8, flag26;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        config.setFlag(8, c.flag8);
+        config.setFlag(26, c.flag26);
+        tasks::Dalp_n &t = openTasks();
+        for (int opening = 0; opening < 2; ++opening) {
+            t.mnu_Tip_Wid->trigger();
+            tasks::Dalp_Glos *glos = window->secondaryWindows().typeAndLevelIfOpen();
+            ASSERT_NE(glos, nullptr);
+            EXPECT_EQ(glos->Wremena3->isEnabled(), c.flag8) << opening;
+            EXPECT_EQ(glos->Wremena5->isEnabled(), c.flag26) << opening;
+            glos->close();
+        }
+    }
+}
+
+// Leaving for the lesson and coming back, opening the window again, and
+// refusing a change of task all show the task again: none of them gives it
+// its time back.
+TEST_F(TaskWork, TheTimeOfATaskCannotBeWonBack)
+{
+    tasks::Dalp_n &t = openTasks();
+    choose(2);
+    ticks(50);
+    ASSERT_NEAR(t.clock().TaskTimeLeft, 15, 1e-9);
+    for (int round = 0; round < 2; ++round) {
+        t.mnu_IzhodN->trigger();
+        window->mnu_Wyprosi->trigger();
+        EXPECT_EQ(store.sessionRecord().item(2), QStringLiteral("1"));  // the list position, as before
+        ticks(1);
+        choose(4, {Answer::No});
+        EXPECT_EQ(t.ShownTask, 2);
+        choose(1, {Answer::No});
+        ticks(1);
+    }
+    EXPECT_NEAR(t.clock().TaskTimeLeft, 14.6, 1e-9);
+    EXPECT_EQ(t.Chasownik_Label[0]->text(), QStringLiteral("14"));
+    // A real change of task restarts: task 1 and then task 2 again.
+    choose(1);
+    EXPECT_EQ(t.clock().TaskTimeLeft, 20);
+    choose(2);
+    EXPECT_EQ(t.clock().TaskTimeLeft, 20);
+}
+
+TEST_F(TaskWork, AnswerFieldIndentsWithTabAndTheFocusMovesWithCtrlTab)
+{
+    tasks::Dalp_n &t = openTasks();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    QPlainTextEdit *answer = t.Text_Dn[0];
+    answer->setPlainText(QStringLiteral("int main() {\nreturn 0;\n}"));
+    answer->setFocus();
+    QTextCursor cursor = answer->textCursor();
+    cursor.setPosition(answer->document()->findBlockByNumber(1).position());
+    answer->setTextCursor(cursor);
+    QTest::keyClick(answer, Qt::Key_Tab);
+    EXPECT_EQ(answer->toPlainText(), QStringLiteral("int main() {\n    return 0;\n}"));
+    QTest::keyClick(answer, Qt::Key_Tab);
+    QTest::keyClick(answer, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(answer->toPlainText(), QStringLiteral("int main() {\n    return 0;\n}"));
+    // A selection over several lines moves them all.
+    answer->selectAll();
+    QTest::keyClick(answer, Qt::Key_Tab);
+    EXPECT_EQ(answer->toPlainText(), QStringLiteral("    int main() {\n        return 0;\n    }"));
+    QTest::keyClick(answer, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(answer, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(answer->toPlainText(), QStringLiteral("int main() {\nreturn 0;\n}"));
+    EXPECT_TRUE(answer->hasFocus());
+
+    const QString before = answer->toPlainText();
+    QTest::keyClick(answer, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(answer->toPlainText(), before);
+    EXPECT_EQ(QApplication::focusWidget(), t.Text_Dn[3]);  // the next in the tab order
+    QTest::keyClick(t.Text_Dn[3], Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), answer);
+    QTest::keyClick(answer, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), t.Text_Dn[4]);  // the one before the answer
+    EXPECT_EQ(answer->toPlainText(), before);
+}
+
+TEST_F(TaskWork, ArrowKeysMoveThroughTheTasksAndEnterChooses)
+{
+    tasks::Dalp_n &t = openTasks();
+    QListWidget *list = t.List_Dn[1];
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_Down})
+        QTest::keyClick(list, key);
+    EXPECT_TRUE(questions().isEmpty());
+    EXPECT_EQ(t.ShownTask, 1);
+    EXPECT_EQ(platform::selectedRow(list), 0);
+    EXPECT_EQ(list->currentRow(), 1);
+    fake.messages.answers.push_back(Answer::Yes);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(questions(), QStringList{kChangeQuestion});
+    EXPECT_EQ(t.ShownTask, 2);
+}
+
+// A dictionary may have more terms than definitions: such a term shows an
+// empty definition, not the one of the term chosen before.
+TEST_F(TaskWork, ATermWithoutADefinitionShowsNone)
+{
+    auto &terms = store.content().list(u"glos_All", 0);
+    while (terms.count() < 40)
+        terms.add(QStringLiteral("Термин ") + QString::number(terms.count()));
+    tasks::Dalp_n &t = openTasks();
+    const auto rowOf = [&](const QString &text) { return t.List_Dn[0]->row(t.List_Dn[0]->findItems(text, Qt::MatchExactly).value(0)); };
+    t.List_Dn[0]->setCurrentRow(rowOf(QStringLiteral("Макрос")));
+    ASSERT_TRUE(field(1).startsWith(QStringLiteral("Макрос")));
+    t.List_Dn[0]->setCurrentRow(rowOf(QStringLiteral("Термин 35")));
+    EXPECT_TRUE(field(1).isEmpty()) << field(1).toStdString();
 }
 
 TEST_F(TaskWork, FurtherTasksAreAddedOnceAndTheShownTaskGoesOn)
