@@ -117,6 +117,28 @@ const ProgramCase kPrograms[] = {
 INSTANTIATE_TEST_SUITE_P(Check, RealPrograms, ::testing::ValuesIn(kPrograms),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The output limit is a limit, not a step short of it: a program that prints
+// exactly kOutputLimit bytes is judged on what it printed; one byte more is too much.
+TEST(ProgramCheckOutputLimit, HoldsExactlyAtTheLimit)
+{
+    if (ProgramCheck::compiler().isEmpty())
+        GTEST_SKIP() << "no C++ compiler on the PATH";
+    const QString expected(int(ProgramCheck::kOutputLimit), QLatin1Char('x'));
+    const QString program = QStringLiteral("#include <cstdio>\nint main() { for (long i = 0; i < %1; ++i) "
+                                           "std::putchar('x'); }");
+    struct Case
+    {
+        qint64 printed;
+        const QString &verdict;
+    };
+    const Case cases[] = {{ProgramCheck::kOutputLimit, ProgramCheck::kCorrect},
+                          {ProgramCheck::kOutputLimit + 1, ProgramCheck::kTooMuchOutput}};
+    for (const Case &c : cases) {
+        ProgramCheck check;
+        EXPECT_EQ(checked(check, program.arg(c.printed), {QString(), expected}), c.verdict) << c.printed;
+    }
+}
+
 TEST(ProgramCheckExample, ComesFromTheConditionsExampleLines)
 {
     const TaskExample e = tasks::taskExample(
