@@ -391,20 +391,20 @@ const QuotedMessage kQuotedMessages[] = {
      "#define SQUARE (x) ((x) * (x))\nint main()\n{\n    return SQUARE(5);\n}\n", 1, nullptr},
     {"Dalp_Dis/Podtochki.3.txt", "\"debug\" is not defined, evaluates to 0", "-Wundef",
      "int debug = 1;\nint main()\n{\n#if debug\n    return 1;\n#endif\n    return debug;\n}\n", 4, "-Wall -Wextra"},
-    {"Dalp_Dis/Podtochki.4.txt", "suggest parentheses around assignment used as truth value", "-Wall",
+    {"Dalp_Dis/Dopyln_M.1.txt", "suggest parentheses around assignment used as truth value", "-Wall",
      "int main()\n{\n    int x = 0;\n    if (x = 5)\n        return 1;\n    return x;\n}\n", 4, ""},
-    {"Dalp_Dis/Podtochki.4.txt", "comparisons like 'X<=Y<=Z' do not have their mathematical meaning", "-Wall",
+    {"Dalp_Dis/Dopyln_M.1.txt", "comparisons like 'X<=Y<=Z' do not have their mathematical meaning", "-Wall",
      "int main(int argc, char **)\n{\n    int x = argc;\n    if (0 < x < 10)\n        return 1;\n    return 0;\n}\n",
      4, ""},
-    {"Dalp_Dis/Podtochki.4.txt", "this 'if' clause does not guard...", "-Wall",
+    {"Dalp_Dis/Dopyln_M.1.txt", "this 'if' clause does not guard...", "-Wall",
      "#include <iostream>\nint main(int argc, char **)\n{\n    int a = argc, b = 2;\n    if (a > b)\n"
      "        std::cout << a;\n        std::cout << \" е по-голямото\";\n    return 0;\n}\n",
      5, ""},
-    {"Dalp_Dis/Podtochki.4.txt", "suggest braces around empty body in an 'if' statement", "-Wextra",
+    {"Dalp_Dis/Dopyln_M.1.txt", "suggest braces around empty body in an 'if' statement", "-Wextra",
      "#include <iostream>\nint main(int argc, char **)\n{\n    int x = argc;\n    if (x > 0);\n"
      "        std::cout << \"положително\";\n    return 0;\n}\n",
      5, "-Wall"},
-    {"Dalp_Dis/Podtochki.4.txt", "this statement may fall through", "-Wextra",
+    {"Dalp_Dis/Dopyln_M.1.txt", "this statement may fall through", "-Wextra",
      "#include <iostream>\nint main(int argc, char **)\n{\n    switch (argc) {\n"
      "        case 1: std::cout << \"януари\";\n        case 2: std::cout << \"февруари\"; break;\n    }\n"
      "    return 0;\n}\n",
