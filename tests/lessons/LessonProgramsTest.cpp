@@ -19,6 +19,8 @@
 // LESSON_DIR must be defined as the absolute path of lessons/uslovno
 // (a string literal).
 
+#include "content/TextFile.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -446,5 +448,55 @@ TEST_P(QuotedCompilerMessage, IsWhatGccPrintsWhereTheTextSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, QuotedCompilerMessage, ::testing::ValuesIn(kQuotedMessages));
+
+// ---------------------------------------------------------------------------
+// The page about the program tells how to build a saved answer with -D options
+// in a terminal. Its command builds task 4's author solution saved as
+// "Запис само решение" saves it (Windows-1251, CR LF), and the program prints
+// what the task asks for.
+
+TEST(LessonCommands, TheSavedAnswerBuildsWithTheCommandThePageGives)
+{
+    static const QRegularExpression command(QStringLiteral("^    g\\+\\+ (.+)$"), QRegularExpression::MultilineOption);
+    const QString page = readText(QStringLiteral("Dalp_Dis/Reklama_Par.3.txt"));
+    const QRegularExpressionMatch m = command.match(page);
+    ASSERT_TRUE(m.hasMatch()) << "the page gives no g++ command";
+    const QStringList arguments = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_TRUE(arguments.contains(QStringLiteral("-DDEBUG")) && arguments.contains(QStringLiteral("UKO_04.TXT")))
+        << "the command builds task 4 with -DDEBUG: " << str(m.captured(0));
+    const int output = int(arguments.indexOf(QStringLiteral("-o")));
+    ASSERT_TRUE(output >= 0 && output + 1 < arguments.size()) << str(m.captured(0));
+    EXPECT_TRUE(page.contains(QStringLiteral("\n    ./%1\n").arg(arguments.at(output + 1))))
+        << "the page does not say how to run the program";
+
+    // Task 4's author solution: from the item Redowe_L(2) gives to the end.
+    const QStringList lines = readText(QStringLiteral("Dalp_Zad/Redowe_L.2.list")).split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 4);
+    QStringList task = readText(QStringLiteral("Dalp_Zad/Uslowie_L.4.list")).split(QLatin1Char('\n'));
+    while (!task.isEmpty() && task.last().isEmpty())
+        task.removeLast();
+    const QString solution = task.mid(lines.at(4).toInt()).join(QLatin1Char('\n'));
+    ASSERT_TRUE(solution.contains(QStringLiteral("int main"))) << str(solution);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(content::writeWindows1251File(dir.filePath(QStringLiteral("UKO_04.TXT")), solution).error.isEmpty());
+
+    QProcess gxx;
+    gxx.setWorkingDirectory(dir.path());
+    gxx.setProcessChannelMode(QProcess::MergedChannels);
+    gxx.start(QStringLiteral("g++"), arguments);
+    ASSERT_TRUE(gxx.waitForStarted() && gxx.waitForFinished(180000));
+    ASSERT_TRUE(gxx.exitStatus() == QProcess::NormalExit && gxx.exitCode() == 0) << gxx.readAll().toStdString();
+
+    QProcess prog;
+    prog.start(dir.filePath(arguments.at(output + 1)), {});
+    ASSERT_TRUE(prog.waitForStarted());
+    prog.write("8 3\n");
+    prog.closeWriteChannel();
+    ASSERT_TRUE(prog.waitForFinished(20000));
+    EXPECT_EQ(prog.readAllStandardOutput().trimmed().toStdString(), "3");
+    EXPECT_EQ(prog.readAllStandardError().trimmed().toStdString(), "a=8 b=3");
+}
 
 } // namespace
