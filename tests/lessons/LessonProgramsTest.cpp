@@ -19,6 +19,8 @@
 // LESSON_DIR must be defined as the absolute path of lessons/uslovno
 // (a string literal).
 
+#include "content/TextFile.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -391,20 +393,20 @@ const QuotedMessage kQuotedMessages[] = {
      "#define SQUARE (x) ((x) * (x))\nint main()\n{\n    return SQUARE(5);\n}\n", 1, nullptr},
     {"Dalp_Dis/Podtochki.3.txt", "\"debug\" is not defined, evaluates to 0", "-Wundef",
      "int debug = 1;\nint main()\n{\n#if debug\n    return 1;\n#endif\n    return debug;\n}\n", 4, "-Wall -Wextra"},
-    {"Dalp_Dis/Podtochki.4.txt", "suggest parentheses around assignment used as truth value", "-Wall",
+    {"Dalp_Dis/Dopyln_M.1.txt", "suggest parentheses around assignment used as truth value", "-Wall",
      "int main()\n{\n    int x = 0;\n    if (x = 5)\n        return 1;\n    return x;\n}\n", 4, ""},
-    {"Dalp_Dis/Podtochki.4.txt", "comparisons like 'X<=Y<=Z' do not have their mathematical meaning", "-Wall",
+    {"Dalp_Dis/Dopyln_M.1.txt", "comparisons like 'X<=Y<=Z' do not have their mathematical meaning", "-Wall",
      "int main(int argc, char **)\n{\n    int x = argc;\n    if (0 < x < 10)\n        return 1;\n    return 0;\n}\n",
      4, ""},
-    {"Dalp_Dis/Podtochki.4.txt", "this 'if' clause does not guard...", "-Wall",
+    {"Dalp_Dis/Dopyln_M.1.txt", "this 'if' clause does not guard...", "-Wall",
      "#include <iostream>\nint main(int argc, char **)\n{\n    int a = argc, b = 2;\n    if (a > b)\n"
      "        std::cout << a;\n        std::cout << \" е по-голямото\";\n    return 0;\n}\n",
      5, ""},
-    {"Dalp_Dis/Podtochki.4.txt", "suggest braces around empty body in an 'if' statement", "-Wextra",
+    {"Dalp_Dis/Dopyln_M.1.txt", "suggest braces around empty body in an 'if' statement", "-Wextra",
      "#include <iostream>\nint main(int argc, char **)\n{\n    int x = argc;\n    if (x > 0);\n"
      "        std::cout << \"положително\";\n    return 0;\n}\n",
      5, "-Wall"},
-    {"Dalp_Dis/Podtochki.4.txt", "this statement may fall through", "-Wextra",
+    {"Dalp_Dis/Dopyln_M.1.txt", "this statement may fall through", "-Wextra",
      "#include <iostream>\nint main(int argc, char **)\n{\n    switch (argc) {\n"
      "        case 1: std::cout << \"януари\";\n        case 2: std::cout << \"февруари\"; break;\n    }\n"
      "    return 0;\n}\n",
@@ -446,5 +448,55 @@ TEST_P(QuotedCompilerMessage, IsWhatGccPrintsWhereTheTextSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, QuotedCompilerMessage, ::testing::ValuesIn(kQuotedMessages));
+
+// ---------------------------------------------------------------------------
+// The page about the program tells how to build a saved answer with -D options
+// in a terminal. Its command builds task 4's author solution saved as
+// "Запис само решение" saves it (Windows-1251, CR LF), and the program prints
+// what the task asks for.
+
+TEST(LessonCommands, TheSavedAnswerBuildsWithTheCommandThePageGives)
+{
+    static const QRegularExpression command(QStringLiteral("^    g\\+\\+ (.+)$"), QRegularExpression::MultilineOption);
+    const QString page = readText(QStringLiteral("Dalp_Dis/Reklama_Par.3.txt"));
+    const QRegularExpressionMatch m = command.match(page);
+    ASSERT_TRUE(m.hasMatch()) << "the page gives no g++ command";
+    const QStringList arguments = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_TRUE(arguments.contains(QStringLiteral("-DDEBUG")) && arguments.contains(QStringLiteral("UKO_04.TXT")))
+        << "the command builds task 4 with -DDEBUG: " << str(m.captured(0));
+    const int output = int(arguments.indexOf(QStringLiteral("-o")));
+    ASSERT_TRUE(output >= 0 && output + 1 < arguments.size()) << str(m.captured(0));
+    EXPECT_TRUE(page.contains(QStringLiteral("\n    ./%1\n").arg(arguments.at(output + 1))))
+        << "the page does not say how to run the program";
+
+    // Task 4's author solution: from the item Redowe_L(2) gives to the end.
+    const QStringList lines = readText(QStringLiteral("Dalp_Zad/Redowe_L.2.list")).split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 4);
+    QStringList task = readText(QStringLiteral("Dalp_Zad/Uslowie_L.4.list")).split(QLatin1Char('\n'));
+    while (!task.isEmpty() && task.last().isEmpty())
+        task.removeLast();
+    const QString solution = task.mid(lines.at(4).toInt()).join(QLatin1Char('\n'));
+    ASSERT_TRUE(solution.contains(QStringLiteral("int main"))) << str(solution);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(content::writeWindows1251File(dir.filePath(QStringLiteral("UKO_04.TXT")), solution).error.isEmpty());
+
+    QProcess gxx;
+    gxx.setWorkingDirectory(dir.path());
+    gxx.setProcessChannelMode(QProcess::MergedChannels);
+    gxx.start(QStringLiteral("g++"), arguments);
+    ASSERT_TRUE(gxx.waitForStarted() && gxx.waitForFinished(180000));
+    ASSERT_TRUE(gxx.exitStatus() == QProcess::NormalExit && gxx.exitCode() == 0) << gxx.readAll().toStdString();
+
+    QProcess prog;
+    prog.start(dir.filePath(arguments.at(output + 1)), {});
+    ASSERT_TRUE(prog.waitForStarted());
+    prog.write("8 3\n");
+    prog.closeWriteChannel();
+    ASSERT_TRUE(prog.waitForFinished(20000));
+    EXPECT_EQ(prog.readAllStandardOutput().trimmed().toStdString(), "3");
+    EXPECT_EQ(prog.readAllStandardError().trimmed().toStdString(), "a=8 b=3");
+}
 
 } // namespace

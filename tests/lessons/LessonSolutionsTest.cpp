@@ -723,6 +723,46 @@ TEST_P(LessonTask, IncludeGuardsAreWhatLetTheSolutionCompile)
     EXPECT_TRUE(said.contains(quote)) << "g++ does not say \"" << str(quote) << "\":\n" << messages;
 }
 
+// Task 11 is about rounding to cents. Its example, and further cases below
+// and above 100 euro, must tell a program that cuts the cents off from one that
+// rounds them: sums such as 128.14 are not exact in binary, and
+// int(128.14 * 100) is 12813.
+TEST(LessonTask11, ExampleAndCasesCatchCentsCutOffInsteadOfRounded)
+{
+    TaskFile t;
+    std::string error;
+    ASSERT_TRUE(loadTask(11, &t, &error)) << error;
+    const QString source = t.solution.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    const QString rounded = QStringLiteral("int(sum * 100 + 0.5)");
+    ASSERT_TRUE(source.contains(rounded)) << "the solution no longer rounds with " << str(rounded);
+    const QString cutOff = QString(source).replace(rounded, QStringLiteral("int(sum * 100)"));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::string messages;
+    ASSERT_TRUE(compile(dir, cutOff, {}, &messages)) << messages;
+    const auto differs = [&](const QString &input, const QString &output) {
+        RunResult result;
+        std::string runError;
+        return run(dir, input, &result, &runError) && result.out != output;
+    };
+    EXPECT_TRUE(differs(t.exampleInput, t.expectedOutput)) << "the example " << str(t.exampleInput)
+                                                           << " does not show cut-off cents";
+    bool below = false;
+    bool above = false;
+    for (const CaseGroup *g : groupsOf(11)) {
+        if (!g->options.isEmpty())
+            continue;
+        for (const Case &c : g->cases) {
+            if (!differs(c.input, c.output))
+                continue;
+            (c.input.toDouble() < 100 ? below : above) = true;
+        }
+    }
+    EXPECT_TRUE(below) << "no case below 100 euro shows cut-off cents";
+    EXPECT_TRUE(above) << "no case from 100 euro on shows cut-off cents";
+}
+
 INSTANTIATE_TEST_SUITE_P(Uslovno, LessonTask, ::testing::ValuesIn(listedTasks()),
                          [](const ::testing::TestParamInfo<int> &info) {
                              const int k = info.param;

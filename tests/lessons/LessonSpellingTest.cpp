@@ -1,7 +1,7 @@
 // Spell-checks the Bulgarian prose of the delivered lesson with hunspell
 // (dictionary bg_BG): the point texts, information and author pages, the
-// dictionary, the plan and term lists, and the hints and conditions of the
-// tasks. Program code inside the texts is left out, and so is every word
+// dictionary, the plan and term lists, the descriptions of the pictures, and
+// the hints and conditions of the tasks. Program code inside the texts is left out, and so is every word
 // without Cyrillic letters (keywords, names, numbers).
 //
 // A line is program code when it is indented by two or more spaces or a tab,
@@ -128,6 +128,7 @@ QStringList filesIn(const QString &dir, const QString &sub, const QString &patte
 // Collects the prose of the lesson in folder `dir`:
 // - every text (.txt) of Dalp_Dis and Dalp_Glos;
 // - every list of Dalp_Dis and Dalp_Glos except the Wremena lists (numbers);
+// - the descriptions of the pictures, Dalp_Gra/Opisanie_G.k.list;
 // - of each task file Dalp_Zad/Uslowie_L.k.list (k >= 1) the hint (item 0) and
 //   the condition, items Redowe_L(1) k up to the first solution item
 //   Redowe_L(2) k; the author's solution is program text.
@@ -145,6 +146,12 @@ Prose collectProse(const QString &dir)
             if (readLines(dir, relative, &lines, &prose.problems))
                 addLines(&prose, relative, lines);
         }
+    }
+
+    for (const QString &relative : filesIn(dir, QStringLiteral("Dalp_Gra"), QStringLiteral("Opisanie_G.*.list"))) {
+        QStringList lines;
+        if (readLines(dir, relative, &lines, &prose.problems))
+            addLines(&prose, relative, lines);
     }
 
     const QRegularExpression taskFile(QStringLiteral("^Dalp_Zad/Uslowie_L\\.(\\d+)\\.list$"));
@@ -434,6 +441,7 @@ TEST(LessonSpelling, ProseIsCollectedFromTextsListsAndTaskConditionsOnly)
     writeFile(d + "/Dalp_Glos/Glos.1.txt", "Термин\nОбяснение");
     writeFile(d + "/Dalp_Glos/Wremena.6.list", "0-р\nчислата не са проза\n");
     writeFile(d + "/Dalp_Gra/Spi_GR.2.list", "UKO\n");
+    writeFile(d + "/Dalp_Gra/Opisanie_G.0.list", "\nСхема\n");
     writeFile(d + "/Dalp_Zad/Uslowie_L.0.list", "2\n01 \n02 \n");
     // task 1: hint, scrambled hint, two condition items, then the solution
     writeFile(d + "/Dalp_Zad/Uslowie_L.1.list",
@@ -456,6 +464,8 @@ TEST(LessonSpelling, ProseIsCollectedFromTextsListsAndTaskConditionsOnly)
         {"Dalp_Glos/Glos.1.txt", "Обяснение"},
         {"Dalp_Glos/glos_All.0.list", "Заглавие"},
         {"Dalp_Glos/glos_All.0.list", "Термин"},
+        {"Dalp_Gra/Opisanie_G.0.list", ""},
+        {"Dalp_Gra/Opisanie_G.0.list", "Схема"},
         {"Dalp_Zad/Uslowie_L.1.list", "Подсказка"},
         {"Dalp_Zad/Uslowie_L.1.list", "Условие"},
         {"Dalp_Zad/Uslowie_L.1.list", "Пример: 1"},
@@ -490,7 +500,7 @@ TEST(LessonSpelling, LessonProseHasNoUnknownWords)
     const Prose prose = collectProse(QStringLiteral(LESSON_DIR));
     EXPECT_TRUE(prose.problems.isEmpty()) << str(prose.problems.join('\n'));
     for (const char *required : {"Dalp_Dis/Plan_Dalp.0.list", "Dalp_Dis/Podtochki.1.txt", "Dalp_Glos/glos_All.0.list",
-                                 "Dalp_Glos/Glos.1.txt"})
+                                 "Dalp_Glos/Glos.1.txt", "Dalp_Gra/Opisanie_G.0.list"})
         ASSERT_TRUE(prose.files.contains(QString::fromUtf8(required))) << required << " was not checked";
 
     const QMap<QString, QSet<QString>> index = wordIndex(prose);

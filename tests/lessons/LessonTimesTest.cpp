@@ -32,9 +32,8 @@ namespace {
 
 // What the course of the lesson states.
 constexpr int kLessonMinutes = 40;
-constexpr std::array kPointMinutes = {6, 6, 5, 4};  // reading (with the teacher's examples) of points 1-4
-constexpr int kReadingToleranceSeconds = 30;        // a point's time is its minutes, give or take this
-constexpr int kPracticeMinutes = 14;                // the block in which the students solve tasks
+constexpr std::array kPointMinutes = {7, 7, 6};  // reading (with the teacher's examples) of points 1-3
+constexpr int kPracticeMinutes = 15;             // the block in which the students solve tasks
 struct Range {
     int low, high;  // minutes, both included
 };
@@ -146,6 +145,8 @@ TEST_F(LessonTimes, PagesStateTheMinutesOfTheLesson)
     }
 }
 
+// A point's reading time is within the minutes the pages give it: never more,
+// and not a whole minute less (the pages would then promise too much time).
 TEST_F(LessonTimes, EveryPointIsReadInTheMinutesThePlanGivesIt)
 {
     for (int k = 1; k <= points() && k <= int(kPointMinutes.size()); ++k) {
@@ -153,8 +154,8 @@ TEST_F(LessonTimes, EveryPointIsReadInTheMinutesThePlanGivesIt)
         ASSERT_GT(s.readingFactors[k - 1], 0) << "UKO.settings has no reading." << k;
         const long long seconds = readingSeconds(k);
         const int planned = 60 * kPointMinutes[size_t(k - 1)];
-        EXPECT_GE(seconds, planned - kReadingToleranceSeconds);
-        EXPECT_LE(seconds, planned + kReadingToleranceSeconds);
+        EXPECT_LE(seconds, planned) << "the point takes longer than the " << planned / 60 << " minutes the pages state";
+        EXPECT_GT(seconds, planned - 60) << "the pages state " << planned / 60 << " minutes for it";
         const qsizetype words = lesson.text(u"Podtochki", k).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
         EXPECT_LE(double(words) * 60.0 / double(seconds), kMostWordsPerMinute)
             << words << " words in " << seconds << " s";
@@ -210,7 +211,8 @@ TEST_F(LessonTimes, TasksOfHigherLevelsAreForThoseWhoWantThemAndThePagesSaySo)
         << "the duration page must name the tasks of level 3: " << str(named);
 }
 
-TEST_F(LessonTimes, TasksListedAtFirstAreOfLevelOneAndTwoFromEasyToHard)
+// The list at first shows the tasks of level 1 and then those of level 2, as the pages say.
+TEST_F(LessonTimes, TasksListedAtFirstAreOfLevelOneThenLevelTwo)
 {
     ASSERT_GE(s.listed, 1);
     ASSERT_LE(s.listed, tasks());
@@ -220,6 +222,28 @@ TEST_F(LessonTimes, TasksListedAtFirstAreOfLevelOneAndTwoFromEasyToHard)
         if (k > 1)
             EXPECT_GE(s.levels[k - 1], s.levels[k - 2]) << "task " << k << " is easier than the task before it";
     }
+}
+
+// Where the pages give the level of a run of tasks ("задачите от 16 до 20 са
+// от първо ниво"), every task of the run has that level.
+TEST_F(LessonTimes, LevelsThePagesGiveRunsOfTasksAreTheirLevels)
+{
+    static const QRegularExpression run(
+        QStringLiteral("задачите от (\\d+) до (\\d+) (?:са )?от (първо|второ|трето) ниво"));
+    const QStringList levelWords = {QStringLiteral("първо"), QStringLiteral("второ"), QStringLiteral("трето")};
+    int runs = 0;
+    for (const QString &page : {course, duration}) {
+        for (auto it = run.globalMatch(page); it.hasNext();) {
+            const auto m = it.next();
+            ++runs;
+            const int level = int(levelWords.indexOf(m.captured(3))) + 1;
+            for (int k = m.captured(1).toInt(); k <= m.captured(2).toInt(); ++k) {
+                ASSERT_LE(k, tasks()) << str(m.captured(0));
+                EXPECT_EQ(s.levels[k - 1], level) << "task " << k << " in \"" << str(m.captured(0)) << "\"";
+            }
+        }
+    }
+    EXPECT_GT(runs, 0) << "the pages say nothing about the levels of the further tasks";
 }
 
 } // namespace

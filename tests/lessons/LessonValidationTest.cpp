@@ -345,6 +345,36 @@ QStringList checkFixedPictures(const LessonContent &c)
     return problems;
 }
 
+// Every picture of the lesson has a text alternative that a screen reader
+// says for it, and every text alternative belongs to a picture: item k of
+// Opisanie_G(0) describes Grafika_G(k), item k of Opisanie_G(1) Grafika_W(k).
+QStringList checkPictureDescriptions(const LessonContent &c)
+{
+    QStringList problems;
+    const struct
+    {
+        const char *picture;
+        int list;
+    } groups[] = {{"Grafika_G", 0}, {"Grafika_W", 1}};
+    for (const auto &group : groups) {
+        const QString name = QString::fromLatin1(group.picture);
+        const GroupShape *shape = content::findShape(name, lastIndex(group.picture));
+        const List &descriptions = c.list(u"Opisanie_G", group.list);
+        for (int k = 0; k < std::max(descriptions.count(), shape->last + 1); ++k) {
+            const bool picture = k >= shape->first && k <= shape->last && !c.picture(name, k).isNull();
+            const bool described = !isBlank(descriptions.item(k));
+            if (picture && !described)
+                problems.append(QStringLiteral("%1: %2 has no description")
+                                    .arg(itemOf("Opisanie_G", group.list, k), fileOf(group.picture, k)));
+            else if (!picture && described)
+                problems.append(QStringLiteral("%1: describes %2(%3), which is no picture of the lesson")
+                                    .arg(itemOf("Opisanie_G", group.list, k), name)
+                                    .arg(k));
+        }
+    }
+    return problems;
+}
+
 // The lesson code names the configuration file and the files the student
 // saves, on any file system and in the Windows-1251 text of the configuration
 // record: ASCII letters, digits, '_' and '-' only.
@@ -580,6 +610,7 @@ const Rule kRules[] = {
     {"PictureLists", checkPictureLists},
     {"PictureNumbers", checkPictureNumbers},
     {"FixedPictures", checkFixedPictures},
+    {"PictureDescriptions", checkPictureDescriptions},
     {"LessonCode", checkLessonCode},
     {"TaskIndex", checkTaskIndex},
     {"Tasks", checkTasks},
@@ -677,8 +708,8 @@ QStringList repeated(const QString &heading, int count, const QString &value)
     return items;
 }
 
-// A lesson that keeps every rule: two plan points, the 27 terms, 15 tasks and
-// one picture (the topic picture).
+// A lesson that keeps every rule: two plan points, the 27 terms, 15 tasks, the
+// topic picture and the sponsor picture with their descriptions.
 LessonFiles validLesson()
 {
     LessonFiles f;
@@ -730,6 +761,8 @@ LessonFiles validLesson()
     f.lists["Dalp_Gra/Spi_GR.3.list"] = repeated(QStringLiteral("1"), numbers, QStringLiteral("0"));
     f.pictures["Dalp_Gra/Grafika_G.1.jpg"] = QSize(40, 30);
     f.pictures["Dalp_Gra/Grafika_W.2.jpg"] = kSponsorPictureSize;
+    f.lists["Dalp_Gra/Opisanie_G.0.list"] = {QString(), QStringLiteral("Рисунка към темата")};
+    f.lists["Dalp_Gra/Opisanie_G.1.list"] = {QString(), QString(), QStringLiteral("Емблема")};
     return f;
 }
 
@@ -789,6 +822,17 @@ const BrokenLessonCase kBrokenLessons[] = {
      {QStringLiteral("Dalp_Dis/Plan_Dalp.0.list item 2: code 001 is already used by item 1"),
       QStringLiteral("Dalp_Gra/Spi_GR.0.list: 35 items, must be 36 (heading included)"),
       QStringLiteral("Dalp_Glos/Wremena.4.list item 2: '5' is not a level digit 1-4")}},
+    {"PicturesAndDescriptionsThatDoNotMatch",
+     [](LessonFiles &f) {
+         f.lists["Dalp_Gra/Opisanie_G.0.list"] = {QString(), QStringLiteral(" "), QString(),
+                                                  QStringLiteral("Рисунка, която я няма")};
+         f.lists["Dalp_Gra/Opisanie_G.1.list"].append({QString(), QStringLiteral("Пета рисунка")});
+         f.pictures["Dalp_Gra/Grafika_G.15.jpg"] = QSize(20, 20);
+     },
+     {QStringLiteral("Dalp_Gra/Opisanie_G.0.list item 1: Dalp_Gra/Grafika_G.1.jpg has no description"),
+      QStringLiteral("Dalp_Gra/Opisanie_G.0.list item 3: describes Grafika_G(3), which is no picture of the lesson"),
+      QStringLiteral("Dalp_Gra/Opisanie_G.0.list item 15: Dalp_Gra/Grafika_G.15.jpg has no description"),
+      QStringLiteral("Dalp_Gra/Opisanie_G.1.list item 4: describes Grafika_W(4), which is no picture of the lesson")}},
     {"CharactersOutsideWindows1251",
      [](LessonFiles &f) {
          f.texts["Dalp_Dis/Dopyln_M.4.txt"] = QStringLiteral("Страница 4 \U0001F600");

@@ -112,7 +112,7 @@ void drawDefineSubstitution(QPainter &p, const QSize &size)
                sansFont(13), colour::ink, Qt::AlignHCenter | Qt::AlignBottom);
 }
 
-// G(3): which lines #ifdef and #if keep.
+// G(3): which lines #ifdef and #if … #elif … #else keep.
 void drawKeptLines(QPainter &p, const QSize &size)
 {
     drawTitle(p, size, QStringLiteral("Кои редове остават за компилатора"));
@@ -133,8 +133,10 @@ void drawKeptLines(QPainter &p, const QSize &size)
         Line{QStringLiteral("#endif"), Kind::Directive, QString()},
         Line{QStringLiteral("#if VERSION >= 3"), Kind::Directive, QStringLiteral("2 >= 3 → не")},
         Line{QStringLiteral("    cout << \"Нова версия\";"), Kind::Dropped, QStringLiteral("✗ отпада")},
-        Line{QStringLiteral("#else"), Kind::Directive, QString()},
-        Line{QStringLiteral("    cout << \"Стара версия\";"), Kind::Kept, QStringLiteral("✓ остава")},
+        Line{QStringLiteral("#elif VERSION == 2"), Kind::Directive, QStringLiteral("2 == 2 → да")},
+        Line{QStringLiteral("    cout << \"Версия 2\";"), Kind::Kept, QStringLiteral("✓ остава")},
+        Line{QStringLiteral("#else"), Kind::Directive, QStringLiteral("не се проверява")},
+        Line{QStringLiteral("    cout << \"Стара версия\";"), Kind::Dropped, QStringLiteral("✗ отпада")},
         Line{QStringLiteral("#endif"), Kind::Directive, QString()},
     };
 
@@ -272,11 +274,11 @@ void drawIncludeGuard(QPainter &p, const QSize &size)
     drawNumberBadge(p, QPointF(mainBody.left() + 20, mainCode.y() + 1.5 * lineHeight), 2, colour::red);
 
     const QRectF first(280, 138, 264, 62);
-    drawBox(p, first, QStringLiteral("POINT_H още не е дефиниран\n→ структурата се включва"),
+    drawBox(p, first, QStringLiteral("макросът POINT_H още не е дефиниран\n→ структурата се включва"),
             sansFont(12), colour::greenFill, colour::green);
     drawNumberBadge(p, first.topLeft() + QPointF(2, 2), 1, colour::green);
     const QRectF second(280, 214, 264, 62);
-    drawBox(p, second, QStringLiteral("POINT_H вече е дефиниран\n→ съдържанието се пропуска"),
+    drawBox(p, second, QStringLiteral("макросът POINT_H вече е дефиниран\n→ съдържанието се пропуска"),
             sansFont(12), colour::redFill, colour::red);
     drawNumberBadge(p, second.topLeft() + QPointF(2, 2), 2, colour::red);
 
@@ -476,7 +478,8 @@ void drawCalendar(QPainter &p, const QSize &size)
                  QStringLiteral("2024 е високосна: 29 дни"));
 }
 
-// G(9): nested conditions as a decision tree: in which quadrant is the point (x, y)?
+// G(9): nested conditions as a decision tree: where is the point (x, y)? The origin and each of
+// the two axes are answers of their own, checked before the quadrants.
 void drawNestedIfTree(QPainter &p, const QSize &size)
 {
     drawTitle(p, size, QStringLiteral("Вложени условия: къде е точката (x, y)?"));
@@ -485,21 +488,41 @@ void drawNestedIfTree(QPainter &p, const QSize &size)
     const QFont leaf = sansFont(13);
     const QFont yesNo = sansFont(12, true);
 
-    const QRectF root(270, 44, 220, 60);
-    drawDiamond(p, root, QStringLiteral("x == 0 || y == 0"), condition, colour::yellowFill);
-    const QRectF onAxis(20, 52, 170, 44);
-    drawBox(p, onAxis, QStringLiteral("точката лежи\nвърху ос"), leaf, colour::greyFill);
-    drawArrow(p, QPointF(root.left(), root.center().y()), QPointF(onAxis.right(), onAxis.center().y()));
-    drawTextAt(p, QPointF((root.left() + onAxis.right()) / 2, root.center().y() - 4), QStringLiteral("да"),
-               yesNo, colour::green, Qt::AlignHCenter | Qt::AlignBottom);
+    struct Check
+    {
+        QString condition;
+        QString answer;
+    };
+    const std::array checks{
+        Check{QStringLiteral("x == 0 && y == 0"), QStringLiteral("координатно начало")},
+        Check{QStringLiteral("y == 0"), QStringLiteral("върху оста Ox")},
+        Check{QStringLiteral("x == 0"), QStringLiteral("върху оста Oy")},
+    };
+    const qreal cx = 380, step = 62, diamondHeight = 46;
+    qreal previousBottom = -1;
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const QRectF check(cx - 110, 40 + i * step, 220, diamondHeight);
+        if (previousBottom >= 0) {
+            drawArrow(p, QPointF(cx, previousBottom), QPointF(cx, check.top()));
+            drawTextAt(p, QPointF(cx + 8, (previousBottom + check.top()) / 2), QStringLiteral("не"), yesNo,
+                       colour::red, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        drawDiamond(p, check, checks[i].condition, condition, colour::yellowFill);
+        const QRectF answer(20, check.center().y() - 19, 170, 38);
+        drawBox(p, answer, checks[i].answer, leaf, colour::greyFill);
+        drawArrow(p, QPointF(check.left(), check.center().y()), QPointF(answer.right(), answer.center().y()));
+        drawTextAt(p, QPointF((check.left() + answer.right()) / 2, check.center().y() - 4), QStringLiteral("да"),
+                   yesNo, colour::green, Qt::AlignHCenter | Qt::AlignBottom);
+        previousBottom = check.bottom();
+    }
 
-    const QRectF xPositive(root.center().x() - 65, 134, 130, 52);
-    drawArrow(p, QPointF(root.center().x(), root.bottom()), QPointF(root.center().x(), xPositive.top()));
-    drawTextAt(p, QPointF(root.center().x() + 8, (root.bottom() + xPositive.top()) / 2), QStringLiteral("не"),
-               yesNo, colour::red, Qt::AlignLeft | Qt::AlignVCenter);
+    const QRectF xPositive(cx - 65, 40 + checks.size() * step, 130, diamondHeight);
+    drawArrow(p, QPointF(cx, previousBottom), QPointF(cx, xPositive.top()));
+    drawTextAt(p, QPointF(cx + 8, (previousBottom + xPositive.top()) / 2), QStringLiteral("не"), yesNo,
+               colour::red, Qt::AlignLeft | Qt::AlignVCenter);
     drawDiamond(p, xPositive, QStringLiteral("x > 0"), condition, colour::yellowFill);
 
-    const qreal levelY = 242;
+    const qreal levelY = xPositive.bottom() + 56;
     const std::array<qreal, 2> yNodeX{210, 490};
     for (std::size_t side = 0; side < yNodeX.size(); ++side) {
         const QRectF yPositive(yNodeX[side] - 65, levelY - 26, 130, 52);
@@ -517,7 +540,7 @@ void drawNestedIfTree(QPainter &p, const QSize &size)
             : std::array<QString, 2>{QStringLiteral("II квадрант"), QStringLiteral("III квадрант")};
         for (int answer = 0; answer < 2; ++answer) {
             const qreal leafX = yNodeX[side] + (answer == 0 ? -75 : 75);
-            const QRectF box(leafX - 60, 316, 120, 38);
+            const QRectF box(leafX - 60, levelY + 74, 120, 38);
             drawArrow(p, QPointF(yPositive.center().x(), yPositive.bottom()), QPointF(leafX, box.top()));
             drawBox(p, box, names[answer], leaf, colour::blueFill, colour::blue);
             const QPointF middle((yPositive.center().x() + leafX) / 2, (yPositive.bottom() + box.top()) / 2);
