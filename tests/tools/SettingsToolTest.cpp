@@ -32,6 +32,12 @@ QString deliveredSettings()
 const char *const kMinimal = "code = TST\nversion = 0.96\ndate = 20091028\ntasks = 2\nlisted = 1\n"
                              "task.1 = level 1, hint 5, time 20\ntask.2 = level 2, hint 86, time 3000\n";
 
+// The code of the delivered lesson, which the tool's compiled-in lesson has.
+QString lessonCode()
+{
+    return content::loadLessonPackage(QStringLiteral(LESSON_DIR)).content.lessonCode();
+}
+
 struct BadCase
 {
     const char *extra;  // appended to the minimal settings
@@ -426,6 +432,18 @@ TEST(SettingsTool, FilesItCannotOpenAreNamedInBulgarian)
         EXPECT_EQ(run.code, 1) << args.join(' ').toStdString();
         EXPECT_EQ(run.err.toStdString(), message.toStdString());
     }
+}
+
+TEST(SettingsTool, HelpNamesTheCommandsAndTheLessonCode)
+{
+    const ToolRun run = runTool({"--help"});
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err.toStdString(), "");
+    for (const QString &part : {QStringLiteral("Употреба:"), QStringLiteral("dalp-settings write "),
+                                QStringLiteral("dalp-settings print "),
+                                QStringLiteral("(code) трябва да е „%1“").arg(lessonCode())})
+        EXPECT_TRUE(run.out.contains(part)) << part.toStdString() << " in " << run.out.toStdString();
 }
 
 } // namespace
