@@ -73,6 +73,13 @@ int main(int argc, char *argv[])
         const settings::ParseResult parsed = settings::parseSettings(QString::fromUtf8(*text));
         if (!parsed.settings)
             return fail(QStringLiteral("%1: %2").arg(args[1], parsed.error));
+        const QString lessonCode = builtInLessonCode();
+        if (parsed.settings->code != lessonCode)
+            return fail(QStringLiteral("%1: кодът на урока е „%2“, а трябва да е „%3“ — кодът на урока в "
+                                       "програмата. С друг код плейърът не приема файла и урокът тръгва с всички "
+                                       "възможности изключени. Нищо не е записано; сменете реда „code = %2“ с "
+                                       "„code = %3“.")
+                            .arg(args[1], parsed.settings->code, lessonCode));
         // An earlier file of that name stays as it was when the write fails.
         const QString error = content::replaceFileContents(args[2], settings::toConfigFile(*parsed.settings));
         if (!error.isEmpty())
