@@ -22,9 +22,10 @@ if [ "${1:-}" = "test" ]; then
     packages+=(dbus at-spi2-core python3-pyatspi)  # the screen-reader test
     # Fault tests: a small ext4 image, loop-mounted, made full.
     packages+=(e2fsprogs mount)
-    # Package test: the .deb (dpkg-shlibdeps), its menu entry and metainfo checks;
-    # the Windows file-system code built with the MinGW-w64 cross-compiler.
-    packages+=(dpkg-dev desktop-file-utils appstream g++-mingw-w64-x86-64-posix)
+    # Package test: the .deb (dpkg-shlibdeps, dpkg-parsechangelog), its menu entry
+    # and metainfo checks, its manual pages (man --warnings, lexgrog); the Windows
+    # file-system code built with the MinGW-w64 cross-compiler.
+    packages+=(dpkg-dev desktop-file-utils appstream man-db g++-mingw-w64-x86-64-posix)
 fi
 
 missing=()

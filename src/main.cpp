@@ -4,6 +4,7 @@
 #include "content/LessonPackage.h"
 #include "content/Store.h"
 #include "lesson/Dalp.h"
+#include "platform/CommandLine.h"
 #include "platform/FirstPaintProbe.h"
 #include "platform/SystemPlatform.h"
 #include "platform/Translation.h"
@@ -31,8 +32,33 @@ static void enterWorkingFolder(const QString &configName)
     QDir::setCurrent(folder.path);
 }
 
+// The usage text of --help, the player's only option. Anything else on the
+// command line is left to Qt, which takes its own options (-platform,
+// -display) and ignores the rest.
+static int printUsage(const QString &configName)
+{
+    std::fputs(qPrintable(QStringLiteral(
+                   "Употреба: dalp [--help]\n"
+                   "\n"
+                   "Показва електронния урок „Условно компилиране“. Програмата няма други опции.\n"
+                   "Настройките на урока се четат при стартиране от файла %1 в работната папка:\n"
+                   "папката, от която е пусната програмата, ако в нея има %1; иначе\n"
+                   "инсталираната програма работи в папката ~/Далп.\n"
+                   "Файлът %1 се записва с dalp-settings. Повече: man dalp и\n"
+                   "ръководствата в /usr/share/doc/dalp/.\n")
+                   .arg(configName)),
+               stdout);
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
+    if (platform::asksForHelp(argc, argv)) {
+        // No window: the usage text needs no display.
+        QCoreApplication core(argc, argv);
+        const content::PackageLoad lesson = content::loadLessonPackage(QString::fromLatin1(content::kBuiltInLesson));
+        return printUsage(content::LessonConfigReader::configFileName(lesson.content));
+    }
     QApplication app(argc, argv);
     platform::installFirstPaintProbe(app);
     QApplication::setApplicationName(QStringLiteral("Далп"));

@@ -7,8 +7,11 @@
 # no configuration file, with a fresh home directory. The player must show the
 # lesson window, work in the new lesson folder ~/Далп with the delivered
 # configuration file, and end through its "Изход" menu.
+# The package's documentation: the guides, the copyright file with one licence
+# (the one the metainfo names), the changelog, a manual page and --help for
+# every installed program.
 set -euo pipefail
-build=$1 settings=$2
+build=$1 settings=$2 source=$3
 app_id=bg.dalp.Dalp
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -60,6 +63,67 @@ grep -q '^Categories=Education;' "$desktop" || fail "the desktop entry is not in
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $app_id.desktop"
 grep -q '<svg' "$icon" || fail "the icon is not an SVG file"
+
+# The documentation: the guides as they are in the project.
+doc=$root/usr/share/doc/dalp
+for guide in teacher.md student.md; do
+    cmp "$source/docs/$guide" "$doc/$guide" || fail "usr/share/doc/dalp/$guide is not docs/$guide"
+done
+# The guides serve someone who has only the package: no paths of the build
+# tree, and every installed path they name is in the package.
+if grep -nE '(^|[^/[:alnum:]_.-])(build|lessons|tools|scripts)/' "$doc/teacher.md" "$doc/student.md"; then
+    fail "a guide names a path of the project's build tree"
+fi
+for path in $(grep -ohE '/usr/[A-Za-z0-9_./-]*[A-Za-z0-9_]' "$doc/teacher.md" "$doc/student.md" | sort -u); do
+    [ -e "$root$path" ] || fail "a guide names $path, which the package does not install"
+done
+echo "guides: $(ls "$doc" | tr "\n" " ")"
+
+# The copyright file, machine-readable, states one licence, and the metainfo names the same.
+copyright=$doc/copyright
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "usr/share/doc/dalp/copyright is not in the machine-readable format"
+licences=$(sed -n 's/^License: *//p' "$copyright" | sort -u)
+[ -n "$licences" ] && [ "$(wc -l <<< "$licences")" -eq 1 ] \
+    || fail "the copyright file states more or less than one licence: ${licences:-none}"
+grep -qE '^Files: ' "$copyright" || fail "the copyright file has no Files paragraph"
+grep -qx "  <project_license>$licences</project_license>" "$metainfo" \
+    || fail "the metainfo's project_license is not \"$licences\" as in the copyright file"
+echo "licence: $licences"
+
+# The changelog in Debian's format, compressed without a name or a time stamp,
+# for the version of the package.
+changelog=$doc/changelog.gz
+[ -f "$changelog" ] || fail "usr/share/doc/dalp/changelog.gz is missing"
+gzip -t "$changelog" || fail "changelog.gz is not a gzip file"
+# Header bytes 4-8: flags (no file name) and a zero time stamp, as gzip -9n writes them.
+[ "$(od -An -tx1 -j3 -N5 "$changelog" | tr -d ' ')" = 0000000000 ] \
+    || fail "changelog.gz keeps a file name or a time stamp (not gzip -n)"
+zcat "$changelog" > "$work/changelog"
+version=$(dpkg-deb -f "$deb" Version)
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] \
+    || fail "the changelog's latest version is not the package's $version"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = dalp ] || fail "the changelog is not dalp's"
+
+# Every installed program: a manual page whose name line names it, free of
+# formatter warnings, and --help that prints its usage in Bulgarian and exits
+# with 0 without a display.
+programs=$(ls "$root/usr/bin")
+for program in $programs; do
+    page=$root/usr/share/man/man1/$program.1.gz
+    [ -f "$page" ] || fail "usr/bin/$program has no manual page usr/share/man/man1/$program.1.gz"
+    gzip -t "$page" || fail "$program.1.gz is not a gzip file"
+    whatis=$(lexgrog "$page") || fail "lexgrog finds no name line in $program.1.gz"
+    grep -qF ": \"$program - " <<< "$whatis" || fail "the name line of $program.1.gz does not name $program: $whatis"
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 > /dev/null)
+    [ -z "$warnings" ] || fail "man --warnings on $program.1.gz: $warnings"
+
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/$program" --help > "$work/help" 2> "$work/help.err" || status=$?
+    [ "$status" -eq 0 ] || fail "$program --help ended with status $status: $(cat "$work/help.err")"
+    grep -q '^Употреба' "$work/help" || fail "$program --help printed no usage: $(cat "$work/help")"
+    echo "$program: manual page and --help"
+done
 
 # The unpacked player, started as from the menu.
 mkdir "$work/home"

@@ -32,6 +32,24 @@ QString deliveredSettings()
 const char *const kMinimal = "code = TST\nversion = 0.96\ndate = 20091028\ntasks = 2\nlisted = 1\n"
                              "task.1 = level 1, hint 5, time 20\ntask.2 = level 2, hint 86, time 3000\n";
 
+// The code of the delivered lesson, which the tool's compiled-in lesson has.
+QString lessonCode()
+{
+    return content::loadLessonPackage(QStringLiteral(LESSON_DIR)).content.lessonCode();
+}
+
+// The minimal settings with `code` as the lesson code, as the tool gets them.
+QByteArray minimalWithCode(const QString &code)
+{
+    return QString::fromUtf8(kMinimal).replace(QStringLiteral("code = TST"), QStringLiteral("code = ") + code).toUtf8();
+}
+
+// The minimal settings the tool writes: those of the delivered lesson's code.
+QByteArray minimalOfTheLesson()
+{
+    return minimalWithCode(lessonCode());
+}
+
 struct BadCase
 {
     const char *extra;  // appended to the minimal settings
@@ -169,8 +187,8 @@ TEST(Settings, DeliveredSettingsFitTheDeliveredLesson)
 TEST(SettingsTool, WritesPrintsAndRejects)
 {
     InTemporaryDirectory dir;
-    dir.write(QStringLiteral("good.txt"), kMinimal);
-    dir.write(QStringLiteral("bad.txt"), QByteArray(kMinimal) + "flag.1 = yes\n");
+    dir.write(QStringLiteral("good.txt"), minimalOfTheLesson());
+    dir.write(QStringLiteral("bad.txt"), minimalOfTheLesson() + "flag.1 = yes\n");
     QProcess tool;
     tool.start(QStringLiteral(DALP_SETTINGS_TOOL), {"write", "good.txt", "TST.UFG"});
     ASSERT_TRUE(tool.waitForFinished());
@@ -392,7 +410,7 @@ TEST(SettingsTool, RefusesToPrintAFileWhoseCountsAreBeyondItsArrays)
 TEST(SettingsTool, FailedWriteSaysWhyInBulgarianAndKeepsTheEarlierFile)
 {
     InTemporaryDirectory dir;
-    dir.write(QStringLiteral("good.txt"), kMinimal);
+    dir.write(QStringLiteral("good.txt"), minimalOfTheLesson());
     const QByteArray earlier = withRecord(minimalFile(), 3, [](auto &r) { r.count = 5; });
     dir.write(QStringLiteral("TST.UFG"), earlier);
 
@@ -413,7 +431,7 @@ TEST(SettingsTool, FailedWriteSaysWhyInBulgarianAndKeepsTheEarlierFile)
 TEST(SettingsTool, FilesItCannotOpenAreNamedInBulgarian)
 {
     InTemporaryDirectory dir;
-    dir.write(QStringLiteral("good.txt"), kMinimal);
+    dir.write(QStringLiteral("good.txt"), minimalOfTheLesson());
     const std::pair<QStringList, QString> cases[] = {
         {{"print", "NONE.UFG"}, "dalp-settings: Файлът „NONE.UFG“ не може да бъде прочетен: няма такъв файл или папка\n"},
         {{"write", "none.txt", "X.UFG"},
@@ -426,6 +444,58 @@ TEST(SettingsTool, FilesItCannotOpenAreNamedInBulgarian)
         EXPECT_EQ(run.code, 1) << args.join(' ').toStdString();
         EXPECT_EQ(run.err.toStdString(), message.toStdString());
     }
+}
+
+struct CodeCase
+{
+    const char *code;
+    bool written;
+};
+
+// The player reads only the file of its own lesson's code (item 0 of
+// Spi_GR(2)); a file written for another code would leave every feature off,
+// so the tool refuses it and names the code it expects.
+TEST(SettingsTool, WritesOnlyTheLessonsOwnCode)
+{
+    const QString expected = lessonCode();
+    ASSERT_FALSE(expected.isEmpty());
+    const CodeCase cases[] = {
+        {"UKO", true}, {"ABC", false}, {"uko", false}, {"UKO2", false}, {"UK", false}, {"Uko", false},
+    };
+    for (const CodeCase &c : cases) {
+        InTemporaryDirectory dir;
+        const QString code = QString::fromLatin1(c.code);
+        dir.write(QStringLiteral("lesson.settings"), minimalWithCode(code));
+        const ToolRun run = runTool({"write", "lesson.settings", "UKO.UFG"});
+        EXPECT_EQ(run.status, QProcess::NormalExit) << c.code;
+        if (c.written) {
+            ASSERT_EQ(code, expected) << "the table's accepted code is the lesson's own";
+            EXPECT_EQ(run.code, 0) << run.err.toStdString();
+            EXPECT_EQ(QFile(dir.path(QStringLiteral("UKO.UFG"))).size(), 600) << c.code;
+            continue;
+        }
+        EXPECT_EQ(run.code, 1) << c.code;
+        EXPECT_EQ(run.err.toStdString(),
+                  QStringLiteral("dalp-settings: lesson.settings: кодът на урока е „%1“, а трябва да е „%2“ — кодът на "
+                                 "урока в програмата. С друг код плейърът не приема файла и урокът тръгва с всички "
+                                 "възможности изключени. Нищо не е записано; сменете реда „code = %1“ с "
+                                 "„code = %2“.\n")
+                      .arg(code, expected)
+                      .toStdString());
+        EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("UKO.UFG")))) << c.code;
+    }
+}
+
+TEST(SettingsTool, HelpNamesTheCommandsAndTheLessonCode)
+{
+    const ToolRun run = runTool({"--help"});
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err.toStdString(), "");
+    for (const QString &part : {QStringLiteral("Употреба:"), QStringLiteral("dalp-settings write "),
+                                QStringLiteral("dalp-settings print "),
+                                QStringLiteral("(code) трябва да е „%1“").arg(lessonCode())})
+        EXPECT_TRUE(run.out.contains(part)) << part.toStdString() << " in " << run.out.toStdString();
 }
 
 } // namespace

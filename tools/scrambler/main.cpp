@@ -3,6 +3,7 @@
 // shows them when the lesson's flag 31 is on.
 #include "content/LessonPackage.h"
 #include "content/Numbers.h"
+#include "platform/CommandLine.h"
 #include "tasks/Scrambler.h"
 
 #include <QCoreApplication>
@@ -25,13 +26,13 @@ using LessonFiles = QMap<QString, QByteArray>;
 const QStringList kWindowFolders = {QStringLiteral("Dalp_Dis"), QStringLiteral("Dalp_Glos"),
                                     QStringLiteral("Dalp_Zad"), QStringLiteral("Dalp_Gra")};
 
-int usage()
+void printUsage(std::FILE *to)
 {
     std::fputs("Употреба:\n"
                "  dalp-scramble ИЗХОДЕН_УРОК НОВ_УРОК   копира урока и кодира текстовете на задачите в копието\n"
-               "НОВ_УРОК не трябва да съществува или трябва да е празна папка.\n",
-               stderr);
-    return 2;
+               "  dalp-scramble --help                  показва този текст\n"
+               "НОВ_УРОК не трябва да съществува или трябва да е празна папка. Повече: man dalp-scramble.\n",
+               to);
 }
 
 int fail(const QString &message)
@@ -218,8 +219,14 @@ int scrambleLesson(const QString &source, const QString &target)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (platform::asksForHelp(argc, argv)) {
+        printUsage(stdout);
+        return 0;
+    }
     const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.size() != 2)
-        return usage();
+    if (args.size() != 2) {
+        printUsage(stderr);
+        return 2;
+    }
     return scrambleLesson(args[0], args[1]);
 }

@@ -2,7 +2,9 @@
 // settings file, and prints an existing configuration file in that form.
 #include "LessonSettings.h"
 
+#include "content/LessonPackage.h"
 #include "content/TextFile.h"
+#include "platform/CommandLine.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,13 +13,25 @@
 
 namespace {
 
-int usage()
+// The code of the lesson compiled into the program, whose player this tool
+// writes for: the player reads only CODE.UFG, and a file of another code
+// leaves every feature of the lesson off.
+QString builtInLessonCode()
 {
-    std::fputs("Употреба:\n"
-               "  dalp-settings write НАСТРОЙКИ.txt ФАЙЛ.UFG   записва конфигурационния файл на урока\n"
-               "  dalp-settings print ФАЙЛ.UFG                 показва конфигурационен файл като настройки\n",
-               stderr);
-    return 2;
+    return content::loadLessonPackage(QString::fromLatin1(content::kBuiltInLesson)).content.lessonCode();
+}
+
+void printUsage(std::FILE *to)
+{
+    std::fputs(qPrintable(QStringLiteral(
+                   "Употреба:\n"
+                   "  dalp-settings write НАСТРОЙКИ ФАЙЛ.UFG   записва конфигурационния файл на урока\n"
+                   "  dalp-settings print ФАЙЛ.UFG            показва конфигурационен файл като настройки\n"
+                   "  dalp-settings --help                    показва този текст\n"
+                   "Кодът на урока в настройките (code) трябва да е „%1“; плейърът чете файла %1.UFG.\n"
+                   "Доставените настройки: /usr/share/dalp/UKO.settings. Повече: man dalp-settings.\n")
+                   .arg(builtInLessonCode())),
+               to);
 }
 
 int fail(const QString &message)
@@ -47,6 +61,10 @@ std::optional<QByteArray> readWhole(const QString &path)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (platform::asksForHelp(argc, argv)) {
+        printUsage(stdout);
+        return 0;
+    }
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 3 && args[0] == QLatin1String("write")) {
         const std::optional<QByteArray> text = readWhole(args[1]);
@@ -55,6 +73,13 @@ int main(int argc, char *argv[])
         const settings::ParseResult parsed = settings::parseSettings(QString::fromUtf8(*text));
         if (!parsed.settings)
             return fail(QStringLiteral("%1: %2").arg(args[1], parsed.error));
+        const QString lessonCode = builtInLessonCode();
+        if (parsed.settings->code != lessonCode)
+            return fail(QStringLiteral("%1: кодът на урока е „%2“, а трябва да е „%3“ — кодът на урока в "
+                                       "програмата. С друг код плейърът не приема файла и урокът тръгва с всички "
+                                       "възможности изключени. Нищо не е записано; сменете реда „code = %2“ с "
+                                       "„code = %3“.")
+                            .arg(args[1], parsed.settings->code, lessonCode));
         // An earlier file of that name stays as it was when the write fails.
         const QString error = content::replaceFileContents(args[2], settings::toConfigFile(*parsed.settings));
         if (!error.isEmpty())
@@ -73,5 +98,6 @@ int main(int argc, char *argv[])
         std::fputs(settings::formatSettings(*parsed.settings).toUtf8().constData(), stdout);
         return 0;
     }
-    return usage();
+    printUsage(stderr);
+    return 2;
 }
