@@ -7,6 +7,7 @@
 #include "content/Store.h"
 #include "platform/Accessibility.h"
 #include "platform/ControlTable.h"
+#include "platform/TimerPause.h"
 #include "platform/Twips.h"
 #include "tasks/Dalp_n.h"
 
@@ -261,6 +262,8 @@ QString Dalp::Greska_Otgowor1(quint8 Ot_kyde)
 
 void Dalp::Izhod_Click()
 {
+    // The reading time stands still while the question waits.
+    const platform::TimerPause pause(Timer1);
     if (Greska_Otgowor1(2) != QLatin1String("Yes"))
         return;
     m_exiting = true;
