@@ -7,6 +7,7 @@
 #include "content/Store.h"
 #include "platform/Accessibility.h"
 #include "platform/ControlTable.h"
+#include "platform/ListChoice.h"
 #include "platform/TimerPause.h"
 #include "platform/Twips.h"
 #include "tasks/Dalp_n.h"
@@ -55,6 +56,8 @@ void Dalp::connectHandlers()
         connect(Sydyrv_pla[k], &QAction::triggered, this, [this, k] { Sydyrv_pla_Click(k); });
     for (qint16 k = 1; k <= 3; ++k)
         connect(awtori[k], &QAction::triggered, this, [this, k] { awtori_Click(k); });
+    // The chosen point stays chosen: its countdown runs only while it is.
+    platform::keepChoice(List_Da[0]);
     platform::onSelectionChange(List_Da[0], [this] { List_Da_Click(); });
     centralWidget()->installEventFilter(this);
     Picture_Da[0]->installEventFilter(this);

@@ -1,11 +1,13 @@
 // Plan navigation, the information and author pages, and the lesson picture
 // with its full-size viewer.
 #include "lesson/Dalp_Gra.h"
+#include "platform/ControlTable.h"
 #include "platform/Twips.h"
 #include "support/LessonWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -197,7 +199,7 @@ TEST_F(PlanNavigation, TheViewerOpensOnlyForAPictureTheBoxCutsOff)
     for (const Case &c : cases) {
         store.content().setPicture(u"Grafika_G", 3, filled(c.picture.width(), c.picture.height(), Qt::cyan));
         store.content().list(u"Spi_GR", 3).setItem(1, QStringLiteral("3"));
-        selectLine(-1);
+        selectLine(1);
         selectLine(0);
         if (viewer())
             viewer()->close();
@@ -251,6 +253,68 @@ TEST_F(PlanNavigation, EitherMouseButtonOnThePictureOpensTheViewer)
         QApplication::sendEvent(w.Picture_Da[0], &press);
         EXPECT_TRUE(viewerShown()) << button;
         viewer()->close();
+    }
+}
+
+class ChosenPlanLine : public PlanNavigation
+{
+protected:
+    QListWidget *list() const { return window->List_Da[0]; }
+    void ctrlClick(int row)
+    {
+        const QPoint at = list()->visualItemRect(list()->item(row)).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, list()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::ControlModifier);
+            QApplication::sendEvent(list()->viewport(), &event);
+        }
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, k, modifiers, k == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        QApplication::sendEvent(list(), &press);
+    }
+};
+
+// Ctrl+click and Ctrl+Space would clear a plain list's selection; the plan
+// keeps its chosen line, and the point's countdown runs on.
+TEST_F(ChosenPlanLine, TheStudentCannotClearTheChosenLine)
+{
+    lesson::Dalp &w = startWithConfig();
+    selectLine(0);
+    secondsPass(2);
+    ctrlClick(0);
+    EXPECT_EQ(platform::selectedRow(list()), 0);
+    secondsPass(2);
+    EXPECT_EQ(w.phase().PointTimeLeft[1], 8);
+    key(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(platform::selectedRow(list()), 0);
+    secondsPass(1);
+    EXPECT_EQ(w.phase().PointTimeLeft[1], 7);
+    // Another line is still chosen as usual.
+    ctrlClick(1);
+    EXPECT_EQ(platform::selectedRow(list()), 1);
+    EXPECT_EQ(w.phase().PointTimeLeft[0], 2);
+}
+
+// Before anything is chosen the keyboard cursor stands before the first line:
+// the first Down chooses point 1, also after the list got the focus by Tab.
+TEST_F(ChosenPlanLine, TheFirstDownChoosesTheFirstPoint)
+{
+    for (const bool focusByTab : {false, true}) {
+        lesson::Dalp &w = startWithConfig();
+        if (focusByTab) {
+            QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(list(), &focus);
+        }
+        key(Qt::Key_Down);
+        EXPECT_EQ(platform::selectedRow(list()), 0) << focusByTab;
+        EXPECT_EQ(w.phase().PointTimeLeft[0], 1) << focusByTab;
+        EXPECT_EQ(content(), QString(1000, QLatin1Char('x'))) << focusByTab;
+        key(Qt::Key_Down);
+        EXPECT_EQ(platform::selectedRow(list()), 1) << focusByTab;
+        window.reset();
     }
 }
 
