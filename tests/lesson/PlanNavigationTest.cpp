@@ -177,9 +177,9 @@ TEST_F(PlanNavigation, AuthorPagesAndTheSponsorPicture)
     ASSERT_TRUE(viewerShown());
     EXPECT_EQ(viewer()->windowTitle(), QStringLiteral("Пълен размер на графиката"));
     EXPECT_EQ(viewer()->Grafika_G0->pixmap().size(), QSize(185, 198));
-    EXPECT_EQ(viewer()->size(), viewerSizeFor(QSize(185, 198)));
+    EXPECT_EQ(viewer()->frameGeometry().size(), viewerSizeFor(QSize(185, 198)));
     if (w.logicalDpiX() == 96 && w.logicalDpiY() == 96)
-        EXPECT_EQ(viewer()->size(), platform::twipsToPixels(QSizeF(2875, 3070), &w));
+        EXPECT_EQ(viewer()->frameGeometry().size(), platform::twipsToPixels(QSizeF(2875, 3070), &w));
 }
 
 TEST_F(PlanNavigation, TheViewerOpensOnlyForAPictureTheBoxCutsOff)
@@ -207,7 +207,7 @@ TEST_F(PlanNavigation, TheViewerOpensOnlyForAPictureTheBoxCutsOff)
         EXPECT_EQ(viewerShown(), c.opens) << c.picture.width() << "x" << c.picture.height();
         if (c.opens) {
             EXPECT_EQ(viewer()->Grafika_G0->pixmap().size(), c.picture);
-            EXPECT_EQ(viewer()->size(), viewerSizeFor(c.picture));
+            EXPECT_EQ(viewer()->frameGeometry().size(), viewerSizeFor(c.picture));
         }
     }
 }
@@ -254,6 +254,26 @@ TEST_F(PlanNavigation, EitherMouseButtonOnThePictureOpensTheViewer)
         EXPECT_TRUE(viewerShown()) << button;
         viewer()->close();
     }
+}
+
+// The outer size (frame and title bar included) is the picture plus the
+// margins on the first opening as on every later one, whether the viewer was
+// open already or closed and made anew; its title bar is a tool window's.
+TEST_F(PlanNavigation, TheViewerHasTheSameOuterSizeOnEveryOpening)
+{
+    lesson::Dalp &w = startWithConfig();
+    selectLine(2);  // picture 2, 200 x 30
+    const QSize outer = viewerSizeFor(QSize(200, 30));
+    w.Picture_Da_Click();
+    ASSERT_TRUE(viewerShown());
+    EXPECT_TRUE(viewer()->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(viewer()->frameGeometry().size(), outer) << "first opening";
+    w.Picture_Da_Click();
+    EXPECT_EQ(viewer()->frameGeometry().size(), outer) << "while open";
+    viewer()->close();
+    w.Picture_Da_Click();
+    EXPECT_EQ(viewer()->frameGeometry().size(), outer) << "made anew";
+    viewer()->close();
 }
 
 class ChosenPlanLine : public PlanNavigation

@@ -444,7 +444,7 @@ TEST_F(TaskWork, TaskAndSolutionPicturesAndTheirFullSizeView)
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
     const QSizeF twips = platform::pixelsToTwips(QSize(400, 20), &t);
-    EXPECT_EQ(viewer->size(), platform::twipsToPixels(twips + QSizeF(100, 150), &t));
+    EXPECT_EQ(viewer->frameGeometry().size(), platform::twipsToPixels(twips + QSizeF(100, 150), &t));
     viewer->close();
 
     ticks(201);
