@@ -108,6 +108,7 @@ void Dalp::Form_Load()
     InitTapes();
     PictureShown = 0;
     FillPlanList();
+    tellUnreadablePictures();
 
     tasks::Dalp_n &tasks = tasksWindow();
     if (FeatureFlag(14) == 1 || tasks.taskListCount() < lesson.list(u"Uslowie_L", 0).count() - 1)
@@ -261,6 +262,11 @@ platform::DriveType Dalp::CurrentDriveType()
 QString Dalp::Greska_Otgowor1(quint8 Ot_kyde)
 {
     return askWord(m_platform.messages, this, lessonMessage(Ot_kyde));
+}
+
+void Dalp::tellUnreadablePictures()
+{
+    lesson::tellUnreadablePictures(m_platform.messages, this, m_store.content(), Timer1);
 }
 
 void Dalp::Izhod_Click()

@@ -1,5 +1,9 @@
 #include "LessonMessages.h"
 
+#include "content/LessonContent.h"
+#include "platform/TimerPause.h"
+
+#include <QDir>
 #include <QWidget>
 
 namespace lesson {
@@ -39,6 +43,26 @@ QString askWord(platform::MessageBoxes &boxes, QWidget *window,
         return QStringLiteral("No");
     QWidget *parent = window && window->isVisible() ? window : nullptr;
     return boxes.show(parent, *request) == platform::Answer::Yes ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+platform::MessageRequest unreadablePictureMessage(const QString &file)
+{
+    return platform::MessageRequest{
+        QString::fromUtf8(kMessageTitle),
+        QStringLiteral("Картината не може да бъде показана: файлът\n%1\nе повреден или не е картина.")
+            .arg(QDir::toNativeSeparators(file)),
+        platform::Buttons::Ok, platform::Icon::Critical, false};
+}
+
+void tellUnreadablePictures(platform::MessageBoxes &boxes, QWidget *window, content::LessonContent &lesson,
+                            QTimer *timer)
+{
+    const QStringList files = lesson.newUnreadablePictureFiles();
+    if (files.isEmpty())
+        return;
+    const platform::TimerPause pause(timer);
+    for (const QString &file : files)
+        askWord(boxes, window, unreadablePictureMessage(file));
 }
 
 } // namespace lesson

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -336,6 +337,36 @@ TEST_F(ChosenPlanLine, TheFirstDownChoosesTheFirstPoint)
         EXPECT_EQ(platform::selectedRow(list()), 1) << focusByTab;
         window.reset();
     }
+}
+
+// A picture file that cannot be read is told once, naming the file, in the
+// lesson window's message box; the lesson goes on with the empty picture and
+// its countdown waits while the message is open.
+TEST_F(PlanNavigation, ADamagedPictureIsToldOnceNamingItsFile)
+{
+    dir.write(QStringLiteral("G3.jpg"), QByteArray("\xff\xd8\xff\xe0 not the rest of a picture"));
+    const QString file = dir.path(QStringLiteral("G3.jpg"));
+    store.content().setPictureFile(u"Grafika_G", 3, file);
+    store.content().list(u"Spi_GR", 3).setItem(1, QStringLiteral("3"));
+    lesson::Dalp &w = startWithConfig();
+    ASSERT_TRUE(fake.messages.shown.empty());
+    bool timerRanWhileOpen = true;
+    fake.messages.whileOpen = [&](const platform::MessageRequest &) { timerRanWhileOpen = w.Timer1->isActive(); };
+    selectLine(0);
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    const platform::MessageRequest &told = fake.messages.shown.front();
+    EXPECT_EQ(told.title, QStringLiteral("Електронен урок"));
+    EXPECT_TRUE(told.text.contains(file)) << told.text.toStdString();
+    EXPECT_EQ(told.buttons, platform::Buttons::Ok);
+    EXPECT_FALSE(timerRanWhileOpen);
+    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_TRUE(w.Picture_Da[0]->pixmap().isNull());
+
+    selectLine(1);
+    selectLine(0);
+    w.Picture_Da_Click();
+    EXPECT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(viewer(), nullptr);
 }
 
 } // namespace
