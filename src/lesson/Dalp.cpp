@@ -88,10 +88,14 @@ void Dalp::Form_Load()
     BuildLayoutTable();
     LoadLessonConfig();
 
-    // Saving is offered only from a removable or fixed disk.
-    const auto drive = int(CurrentDriveType());
-    if (drive < 1 || drive > 2)
+    // Saving is offered only from a removable or fixed disk; elsewhere the
+    // student is told so once the window is up, over it, and the start-up
+    // waits for nobody.
+    const platform::DriveType drive = CurrentDriveType();
+    if (int(drive) < 1 || int(drive) > 2) {
         tasksWindow().zap_resheshenie->setEnabled(false);
+        QTimer::singleShot(0, this, [this, drive] { tellSavingOff(drive); });
+    }
 
     ApplyFeatureFlags();
 
@@ -262,6 +266,12 @@ platform::DriveType Dalp::CurrentDriveType()
 QString Dalp::Greska_Otgowor1(quint8 Ot_kyde)
 {
     return askWord(m_platform.messages, this, lessonMessage(Ot_kyde));
+}
+
+void Dalp::tellSavingOff(platform::DriveType drive)
+{
+    const platform::TimerPause pause(Timer1);
+    askWord(m_platform.messages, this, savingOffMessage(drive));
 }
 
 void Dalp::tellUnreadablePictures()

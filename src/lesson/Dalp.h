@@ -130,6 +130,8 @@ private:
     void showPicture(const QImage &picture);
     // Tells the student about each lesson picture found unreadable since the last call.
     void tellUnreadablePictures();
+    // Tells the student that nothing is saved from this drive, and why.
+    void tellSavingOff(platform::DriveType drive);
     // Puts the tape bars where the tape state says and shows or hides them.
     void showTapes();
     void applyPhaseStep(const PhaseStep &step);

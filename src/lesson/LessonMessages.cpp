@@ -45,6 +45,36 @@ QString askWord(platform::MessageBoxes &boxes, QWidget *window,
     return boxes.show(parent, *request) == platform::Answer::Yes ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
+std::optional<platform::MessageRequest> savingOffMessage(platform::DriveType drive)
+{
+    using platform::DriveType;
+    QString where;
+    switch (drive) {
+    case DriveType::Unknown:
+        where = QStringLiteral("устройство от неизвестен вид");
+        break;
+    case DriveType::Network:
+        where = QStringLiteral("мрежово устройство");
+        break;
+    case DriveType::CdRom:
+        where = QStringLiteral("компактдиск (CD или DVD)");
+        break;
+    case DriveType::RamDisk:
+        where = QStringLiteral("RAM диск (диск в оперативната памет)");
+        break;
+    case DriveType::Removable:
+    case DriveType::Fixed:
+        return std::nullopt;
+    }
+    return platform::MessageRequest{
+        QString::fromUtf8(kMessageTitle),
+        QStringLiteral("Записването е изключено.\nУрокът е стартиран от %1, затова решенията на задачите "
+                       "и отчетът за урока няма да бъдат записани.\n"
+                       "За да се записват, стартирайте урока от твърдия диск или от флаш памет.")
+            .arg(where),
+        platform::Buttons::Ok, platform::Icon::None, false};
+}
+
 platform::MessageRequest unreadablePictureMessage(const QString &file)
 {
     return platform::MessageRequest{

@@ -25,6 +25,11 @@ std::optional<platform::MessageRequest> lessonMessage(quint8 code);
 QString askWord(platform::MessageBoxes &boxes, QWidget *window,
                 const std::optional<platform::MessageRequest> &request);
 
+// Where the drive rule switches saving and the report off (unknown drive,
+// network drive, CD-ROM, RAM disk): what will not be saved and why. On a
+// removable or fixed disk there is nothing to say.
+std::optional<platform::MessageRequest> savingOffMessage(platform::DriveType drive);
+
 // A lesson picture whose file cannot be read, naming the file.
 platform::MessageRequest unreadablePictureMessage(const QString &file);
 
