@@ -135,10 +135,17 @@ const QImage &LessonContent::picture(QStringView name, int index) const
     PictureSlot &slot = group(name, ItemKind::Picture, index).pictures[index];
     if (!slot.file.isEmpty()) {
         const QString file = std::exchange(slot.file, QString());
-        if (!slot.image.load(file))
-            qWarning("%s: not a readable picture", qPrintable(file));
+        if (!slot.image.load(file) && !m_unreadableFiles.contains(file))
+            m_unreadableFiles.append(file);
     }
     return slot.image;
+}
+
+QStringList LessonContent::newUnreadablePictureFiles()
+{
+    const QStringList files = m_unreadableFiles.mid(m_unreadableTold);
+    m_unreadableTold = m_unreadableFiles.size();
+    return files;
 }
 
 void LessonContent::setPicture(QStringView name, int index, const QImage &picture)

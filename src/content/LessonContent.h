@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QStringList>
 #include <QString>
 #include <span>
 #include <vector>
@@ -51,8 +52,11 @@ public:
 
     // A picture given by its file is decoded the first time it is asked for
     // (a lesson holds many pictures and shows one or two at a time); one that
-    // turns out unreadable then is empty and a warning names its file.
+    // turns out unreadable then is empty, and its file is kept for the windows
+    // to tell the student.
     const QImage &picture(QStringView name, int index) const;
+    // The picture files found unreadable since the last call, each once.
+    QStringList newUnreadablePictureFiles();
     void setPicture(QStringView name, int index, const QImage &picture);
     void setPictureFile(QStringView name, int index, const QString &path);
 
@@ -77,6 +81,8 @@ private:
     const Group &group(QStringView name, ItemKind kind, int index) const;
 
     QHash<QString, Group> m_groups;
+    mutable QStringList m_unreadableFiles;
+    qsizetype m_unreadableTold = 0;
 };
 
 // The picture a picture number selects: Grafika_G(p) for p from 1 to 15, the

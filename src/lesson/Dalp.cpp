@@ -7,6 +7,8 @@
 #include "content/Store.h"
 #include "platform/Accessibility.h"
 #include "platform/ControlTable.h"
+#include "platform/ListChoice.h"
+#include "platform/TimerPause.h"
 #include "platform/Twips.h"
 #include "tasks/Dalp_n.h"
 
@@ -54,6 +56,8 @@ void Dalp::connectHandlers()
         connect(Sydyrv_pla[k], &QAction::triggered, this, [this, k] { Sydyrv_pla_Click(k); });
     for (qint16 k = 1; k <= 3; ++k)
         connect(awtori[k], &QAction::triggered, this, [this, k] { awtori_Click(k); });
+    // The chosen point stays chosen: its countdown runs only while it is.
+    platform::keepChoice(List_Da[0]);
     platform::onSelectionChange(List_Da[0], [this] { List_Da_Click(); });
     centralWidget()->installEventFilter(this);
     Picture_Da[0]->installEventFilter(this);
@@ -84,10 +88,14 @@ void Dalp::Form_Load()
     BuildLayoutTable();
     LoadLessonConfig();
 
-    // Saving is offered only from a removable or fixed disk.
-    const auto drive = int(CurrentDriveType());
-    if (drive < 1 || drive > 2)
+    // Saving is offered only from a removable or fixed disk; elsewhere the
+    // student is told so once the window is up, over it, and the start-up
+    // waits for nobody.
+    const platform::DriveType drive = CurrentDriveType();
+    if (int(drive) < 1 || int(drive) > 2) {
         tasksWindow().zap_resheshenie->setEnabled(false);
+        QTimer::singleShot(0, this, [this, drive] { tellSavingOff(drive); });
+    }
 
     ApplyFeatureFlags();
 
@@ -104,6 +112,7 @@ void Dalp::Form_Load()
     InitTapes();
     PictureShown = 0;
     FillPlanList();
+    tellUnreadablePictures();
 
     tasks::Dalp_n &tasks = tasksWindow();
     if (FeatureFlag(14) == 1 || tasks.taskListCount() < lesson.list(u"Uslowie_L", 0).count() - 1)
@@ -259,8 +268,21 @@ QString Dalp::Greska_Otgowor1(quint8 Ot_kyde)
     return askWord(m_platform.messages, this, lessonMessage(Ot_kyde));
 }
 
+void Dalp::tellSavingOff(platform::DriveType drive)
+{
+    const platform::TimerPause pause(Timer1);
+    askWord(m_platform.messages, this, savingOffMessage(drive));
+}
+
+void Dalp::tellUnreadablePictures()
+{
+    lesson::tellUnreadablePictures(m_platform.messages, this, m_store.content(), Timer1);
+}
+
 void Dalp::Izhod_Click()
 {
+    // The reading time stands still while the question waits.
+    const platform::TimerPause pause(Timer1);
     if (Greska_Otgowor1(2) != QLatin1String("Yes"))
         return;
     m_exiting = true;

@@ -128,6 +128,10 @@ private:
     void createMenus();
     void connectHandlers();
     void showPicture(const QImage &picture);
+    // Tells the student about each lesson picture found unreadable since the last call.
+    void tellUnreadablePictures();
+    // Tells the student that nothing is saved from this drive, and why.
+    void tellSavingOff(platform::DriveType drive);
     // Puts the tape bars where the tape state says and shows or hides them.
     void showTapes();
     void applyPhaseStep(const PhaseStep &step);

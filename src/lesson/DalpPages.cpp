@@ -67,6 +67,7 @@ void Dalp::List_Da_Click()
     // The student stays with this point until its time has run out.
     if (FeatureFlag(17) < 1)
         List_Da[0]->setEnabled(false);
+    tellUnreadablePictures();
 }
 
 void Dalp::Sydyrv_pla_Click(qint16 Index)
@@ -80,6 +81,7 @@ void Dalp::Sydyrv_pla_Click(qint16 Index)
         PictureNumber = 3;
         PictureShown = 2;
     }
+    tellUnreadablePictures();
 }
 
 void Dalp::awtori_Click(qint16 Index)
@@ -89,6 +91,7 @@ void Dalp::awtori_Click(qint16 Index)
         PictureNumber = 2;
         PictureShown = 2;
         showPicture(m_store.content().picture(u"Grafika_W", 2));
+        tellUnreadablePictures();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "appearance/Dalp_Zad.h"
 #include "content/Store.h"
 #include "platform/ControlTable.h"
+#include "platform/TimerPause.h"
 
 #include <QAction>
 #include <QCursor>
@@ -61,8 +62,12 @@ void Dalp::Form_MouseDown(int Button)
 {
     if (Button != 2)
         return;
-    // Returns when the pop-up closes; a chosen item has run its handler by then.
-    mnu_Sydyrv_plan->menu()->exec(QCursor::pos());
+    {
+        // Returns when the pop-up closes; a chosen item has run its handler by
+        // then. The reading time stands still meanwhile.
+        const platform::TimerPause pause(Timer1);
+        mnu_Sydyrv_plan->menu()->exec(QCursor::pos());
+    }
     m_platform.clipboard.clear();
 }
 

@@ -9,12 +9,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace lesson {
 
 Dalp_Gra::Dalp_Gra(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Dalp_Gra"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -48,21 +49,47 @@ void Dalp_Gra::showPicture(const QImage &picture, const QSizeF &outerTwips)
     Grafika_G0->setPixmap(QPixmap::fromImage(picture));
     Grafika_G0->resize(picture.size());
     const int inset = platform::twipsToPixels(QSizeF(kInset, kInset), this).width();
-    const QSize whole = picture.size() + QSize(2 * inset, 2 * inset);
-    m_scroll->widget()->resize(whole);
+    m_whole = picture.size() + QSize(2 * inset, 2 * inset);
+    m_scroll->widget()->resize(m_whole);
+    m_outer = platform::twipsToPixels(outerTwips, this);
 
-    // The outer size includes frame and title bar; once the window has been
-    // shown their size is known and is taken off. The client area never cuts
-    // the picture off while the screen has room for all of it.
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
-    QSize client = platform::twipsToPixels(outerTwips, this) - frame;
-    client = client.expandedTo(whole);
-    if (const QScreen *s = screen())
-        client = client.boundedTo(s->availableGeometry().size() - frame);
-    setFixedSize(client);
+    // The native window exists before it is first shown, so that the platform
+    // can tell its frame and the first opening has the size of every later one.
+    create();
+    fitToOuterSize();
     show();
     raise();
     activateWindow();
+}
+
+QSize Dalp_Gra::frameExtent() const
+{
+    const QWindow *window = windowHandle();
+    if (!window)
+        return {};
+    const QMargins m = window->frameMargins();
+    return {m.left() + m.right(), m.top() + m.bottom()};
+}
+
+void Dalp_Gra::fitToOuterSize()
+{
+    // The client area never cuts the picture off while the screen has room
+    // for all of it.
+    const QSize frame = frameExtent();
+    QSize client = (m_outer - frame).expandedTo(m_whole);
+    if (const QScreen *s = screen())
+        client = client.boundedTo(s->availableGeometry().size() - frame);
+    m_fittedFrame = frame;
+    setFixedSize(client);
+}
+
+void Dalp_Gra::moveEvent(QMoveEvent *event)
+{
+    // A window manager frames the window only once it is on the screen, and
+    // then moves it: the size follows the frame it really got.
+    QWidget::moveEvent(event);
+    if (!m_outer.isEmpty() && frameExtent() != m_fittedFrame)
+        fitToOuterSize();
 }
 
 } // namespace lesson

@@ -4,6 +4,7 @@
 
 class QImage;
 class QLabel;
+class QMoveEvent;
 class QScrollArea;
 
 namespace lesson {
@@ -32,8 +33,20 @@ public:
     // (frame and title bar included), then brings it forward.
     void showPicture(const QImage &picture, const QSizeF &outerTwips);
 
+protected:
+    void moveEvent(QMoveEvent *event) override;
+
 private:
+    // The frame and title bar as far as the platform knows them (pixels).
+    QSize frameExtent() const;
+    // Sizes the client area so that, with the frame, the window has the outer
+    // size asked for.
+    void fitToOuterSize();
+
     QScrollArea *m_scroll = nullptr;
+    QSize m_outer;          // the outer size asked for (pixels)
+    QSize m_whole;          // the picture with its inset all round (pixels)
+    QSize m_fittedFrame;    // the frame the client size was last computed with
 };
 
 } // namespace lesson

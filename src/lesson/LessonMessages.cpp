@@ -1,5 +1,9 @@
 #include "LessonMessages.h"
 
+#include "content/LessonContent.h"
+#include "platform/TimerPause.h"
+
+#include <QDir>
 #include <QWidget>
 
 namespace lesson {
@@ -39,6 +43,56 @@ QString askWord(platform::MessageBoxes &boxes, QWidget *window,
         return QStringLiteral("No");
     QWidget *parent = window && window->isVisible() ? window : nullptr;
     return boxes.show(parent, *request) == platform::Answer::Yes ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
+std::optional<platform::MessageRequest> savingOffMessage(platform::DriveType drive)
+{
+    using platform::DriveType;
+    QString where;
+    switch (drive) {
+    case DriveType::Unknown:
+        where = QStringLiteral("устройство от неизвестен вид");
+        break;
+    case DriveType::Network:
+        where = QStringLiteral("мрежово устройство");
+        break;
+    case DriveType::CdRom:
+        where = QStringLiteral("компактдиск (CD или DVD)");
+        break;
+    case DriveType::RamDisk:
+        where = QStringLiteral("RAM диск (диск в оперативната памет)");
+        break;
+    case DriveType::Removable:
+    case DriveType::Fixed:
+        return std::nullopt;
+    }
+    return platform::MessageRequest{
+        QString::fromUtf8(kMessageTitle),
+        QStringLiteral("Записването е изключено.\nУрокът е стартиран от %1, затова решенията на задачите "
+                       "и отчетът за урока няма да бъдат записани.\n"
+                       "За да се записват, стартирайте урока от твърдия диск или от флаш памет.")
+            .arg(where),
+        platform::Buttons::Ok, platform::Icon::None, false};
+}
+
+platform::MessageRequest unreadablePictureMessage(const QString &file)
+{
+    return platform::MessageRequest{
+        QString::fromUtf8(kMessageTitle),
+        QStringLiteral("Картината не може да бъде показана: файлът\n%1\nе повреден или не е картина.")
+            .arg(QDir::toNativeSeparators(file)),
+        platform::Buttons::Ok, platform::Icon::Critical, false};
+}
+
+void tellUnreadablePictures(platform::MessageBoxes &boxes, QWidget *window, content::LessonContent &lesson,
+                            QTimer *timer)
+{
+    const QStringList files = lesson.newUnreadablePictureFiles();
+    if (files.isEmpty())
+        return;
+    const platform::TimerPause pause(timer);
+    for (const QString &file : files)
+        askWord(boxes, window, unreadablePictureMessage(file));
 }
 
 } // namespace lesson

@@ -4,6 +4,12 @@
 
 #include <optional>
 
+class QTimer;
+
+namespace content {
+class LessonContent;
+}
+
 namespace lesson {
 
 inline constexpr const char *kMessageTitle = "Електронен урок";
@@ -18,5 +24,19 @@ std::optional<platform::MessageRequest> lessonMessage(quint8 code);
 // when the student pressed Yes, otherwise "No". No request: "No", nothing shown.
 QString askWord(platform::MessageBoxes &boxes, QWidget *window,
                 const std::optional<platform::MessageRequest> &request);
+
+// Where the drive rule switches saving and the report off (unknown drive,
+// network drive, CD-ROM, RAM disk): what will not be saved and why. On a
+// removable or fixed disk there is nothing to say.
+std::optional<platform::MessageRequest> savingOffMessage(platform::DriveType drive);
+
+// A lesson picture whose file cannot be read, naming the file.
+platform::MessageRequest unreadablePictureMessage(const QString &file);
+
+// Tells, one box each, about every picture file of `lesson` found unreadable
+// since the last call; `timer` (a window's countdown) stands still meanwhile.
+// Each file is told once, in whichever window meets it first.
+void tellUnreadablePictures(platform::MessageBoxes &boxes, QWidget *window, content::LessonContent &lesson,
+                            QTimer *timer);
 
 } // namespace lesson

@@ -1,6 +1,6 @@
 // The drive type and file attributes on Linux: the kernel's file-system type
-// of the mount and the removable flag of its block device; permissions stand
-// for the attributes Linux does not have.
+// of the mount, whether its source is a local block device and that device's
+// removable flag; permissions stand for the attributes Linux does not have.
 #include "SystemPlatform.h"
 
 #include <QDir>
@@ -8,9 +8,11 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <sys/stat.h>
+
 namespace platform {
 
-DriveType driveTypeOf(const QString &type, bool removableDevice)
+DriveType driveTypeOf(const QString &type, const MountSource &source)
 {
     static const QStringList network{"nfs", "nfs4", "cifs", "smb", "smb3", "smbfs", "ncpfs", "afs",
                                      "ceph", "9p", "fuse.sshfs", "sshfs", "davfs", "fuse.davfs2",
@@ -27,22 +29,22 @@ DriveType driveTypeOf(const QString &type, bool removableDevice)
         return DriveType::CdRom;
     if (ram.contains(t))
         return DriveType::RamDisk;
-    if (disk.contains(t))
-        return removableDevice ? DriveType::Removable : DriveType::Fixed;
+    // A type not named here still lies on a disk when its source is a local
+    // block device (squashfs, erofs, a new disk file system); one without such
+    // a source (ecryptfs, virtiofs, fuse.*) may be anything and stays unknown.
+    if (disk.contains(t) || source.blockDevice)
+        return source.removable ? DriveType::Removable : DriveType::Fixed;
     return DriveType::Unknown;
 }
 
 namespace {
 
-// Whether the block device behind `device` (/dev/sdb1, /dev/mmcblk0p1, ...) is
-// marked removable by the kernel.
-bool isRemovableDevice(const QByteArray &device)
+// Whether the block device `path` (/dev/sdb1, /dev/mmcblk0p1, ...) is marked
+// removable by the kernel.
+bool isRemovableDevice(const QString &path)
 {
-    const QString path = QFileInfo(QString::fromLocal8Bit(device)).canonicalFilePath();
-    if (!path.startsWith(QLatin1String("/dev/")))
-        return false;
     // A partition's own sysfs entry has no "removable" flag; its disk, one level up, has.
-    QString dir = QFileInfo(QStringLiteral("/sys/class/block/") + path.mid(5)).canonicalFilePath();
+    QString dir = QFileInfo(QStringLiteral("/sys/class/block/") + QFileInfo(path).fileName()).canonicalFilePath();
     for (int level = 0; level < 2 && !dir.isEmpty(); ++level) {
         QFile flag(dir + QLatin1String("/removable"));
         if (flag.open(QIODevice::ReadOnly))
@@ -54,12 +56,24 @@ bool isRemovableDevice(const QByteArray &device)
 
 } // namespace
 
+MountSource mountSourceOf(const QByteArray &device)
+{
+    // Sources that are no path ("tmpfs", "server:/export") name no device.
+    if (!device.startsWith('/'))
+        return {};
+    const QString path = QFileInfo(QString::fromLocal8Bit(device)).canonicalFilePath();
+    struct stat info{};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISBLK(info.st_mode))
+        return {};
+    return {true, isRemovableDevice(path)};
+}
+
 DriveType SystemFileSystem::currentDriveType()
 {
     const QStorageInfo storage(QDir::currentPath());
     if (!storage.isValid())
         return DriveType::Unknown;
-    return driveTypeOf(QString::fromLatin1(storage.fileSystemType()), isRemovableDevice(storage.device()));
+    return driveTypeOf(QString::fromLatin1(storage.fileSystemType()), mountSourceOf(storage.device()));
 }
 
 bool SystemFileSystem::makeArchiveOnly(const QString &path)

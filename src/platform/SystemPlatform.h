@@ -72,8 +72,20 @@ struct SystemPlatform
     Platform platform() { return Platform{messages, clipboard, files, exit}; }
 };
 
-// Maps a file-system type name (as the kernel reports it) and the removable
-// flag of its block device to a drive type.
-DriveType driveTypeOf(const QString &fileSystemType, bool removableDevice);
+// What a mount's source is: a local block device (a disk, a partition, a loop
+// or mapped device), and whether the kernel marks that device removable.
+struct MountSource
+{
+    bool blockDevice = false;
+    bool removable = false;
+};
+
+// The source of a mount as the mount table names it ("/dev/sda1", "tmpfs",
+// "server:/export"); a path that is no block device gives an empty source.
+MountSource mountSourceOf(const QByteArray &device);
+
+// Maps a file-system type name (as the kernel reports it) and the mount's
+// source to a drive type.
+DriveType driveTypeOf(const QString &fileSystemType, const MountSource &source);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "appearance/Dalp_Zad.h"
 #include "content/Store.h"
 #include "lesson/Dalp_Gra.h"
+#include "lesson/LessonMessages.h"
 #include "lesson/SecondaryWindows.h"
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
@@ -26,6 +27,7 @@ void Dalp_n::ShowIllustration(int k)
         Picture_Dn[0]->clear();
     else
         Picture_Dn[0]->setPixmap(QPixmap::fromImage(picture));
+    lesson::tellUnreadablePictures(m_platform.messages, this, m_store.content(), Timer_n);
 }
 
 void Dalp_n::Picture_Dn_Click()

@@ -1,16 +1,19 @@
 // Plan navigation, the information and author pages, and the lesson picture
 // with its full-size viewer.
 #include "lesson/Dalp_Gra.h"
+#include "platform/ControlTable.h"
 #include "platform/Twips.h"
 #include "support/LessonWindowFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -175,9 +178,9 @@ TEST_F(PlanNavigation, AuthorPagesAndTheSponsorPicture)
     ASSERT_TRUE(viewerShown());
     EXPECT_EQ(viewer()->windowTitle(), QStringLiteral("Пълен размер на графиката"));
     EXPECT_EQ(viewer()->Grafika_G0->pixmap().size(), QSize(185, 198));
-    EXPECT_EQ(viewer()->size(), viewerSizeFor(QSize(185, 198)));
+    EXPECT_EQ(viewer()->frameGeometry().size(), viewerSizeFor(QSize(185, 198)));
     if (w.logicalDpiX() == 96 && w.logicalDpiY() == 96)
-        EXPECT_EQ(viewer()->size(), platform::twipsToPixels(QSizeF(2875, 3070), &w));
+        EXPECT_EQ(viewer()->frameGeometry().size(), platform::twipsToPixels(QSizeF(2875, 3070), &w));
 }
 
 TEST_F(PlanNavigation, TheViewerOpensOnlyForAPictureTheBoxCutsOff)
@@ -197,7 +200,7 @@ TEST_F(PlanNavigation, TheViewerOpensOnlyForAPictureTheBoxCutsOff)
     for (const Case &c : cases) {
         store.content().setPicture(u"Grafika_G", 3, filled(c.picture.width(), c.picture.height(), Qt::cyan));
         store.content().list(u"Spi_GR", 3).setItem(1, QStringLiteral("3"));
-        selectLine(-1);
+        selectLine(1);
         selectLine(0);
         if (viewer())
             viewer()->close();
@@ -205,7 +208,7 @@ TEST_F(PlanNavigation, TheViewerOpensOnlyForAPictureTheBoxCutsOff)
         EXPECT_EQ(viewerShown(), c.opens) << c.picture.width() << "x" << c.picture.height();
         if (c.opens) {
             EXPECT_EQ(viewer()->Grafika_G0->pixmap().size(), c.picture);
-            EXPECT_EQ(viewer()->size(), viewerSizeFor(c.picture));
+            EXPECT_EQ(viewer()->frameGeometry().size(), viewerSizeFor(c.picture));
         }
     }
 }
@@ -252,6 +255,118 @@ TEST_F(PlanNavigation, EitherMouseButtonOnThePictureOpensTheViewer)
         EXPECT_TRUE(viewerShown()) << button;
         viewer()->close();
     }
+}
+
+// The outer size (frame and title bar included) is the picture plus the
+// margins on the first opening as on every later one, whether the viewer was
+// open already or closed and made anew; its title bar is a tool window's.
+TEST_F(PlanNavigation, TheViewerHasTheSameOuterSizeOnEveryOpening)
+{
+    lesson::Dalp &w = startWithConfig();
+    selectLine(2);  // picture 2, 200 x 30
+    const QSize outer = viewerSizeFor(QSize(200, 30));
+    w.Picture_Da_Click();
+    ASSERT_TRUE(viewerShown());
+    EXPECT_TRUE(viewer()->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(viewer()->frameGeometry().size(), outer) << "first opening";
+    w.Picture_Da_Click();
+    EXPECT_EQ(viewer()->frameGeometry().size(), outer) << "while open";
+    viewer()->close();
+    w.Picture_Da_Click();
+    EXPECT_EQ(viewer()->frameGeometry().size(), outer) << "made anew";
+    viewer()->close();
+}
+
+class ChosenPlanLine : public PlanNavigation
+{
+protected:
+    QListWidget *list() const { return window->List_Da[0]; }
+    void ctrlClick(int row)
+    {
+        const QPoint at = list()->visualItemRect(list()->item(row)).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, list()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::ControlModifier);
+            QApplication::sendEvent(list()->viewport(), &event);
+        }
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent press(QEvent::KeyPress, k, modifiers, k == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        QApplication::sendEvent(list(), &press);
+    }
+};
+
+// Ctrl+click and Ctrl+Space would clear a plain list's selection; the plan
+// keeps its chosen line, and the point's countdown runs on.
+TEST_F(ChosenPlanLine, TheStudentCannotClearTheChosenLine)
+{
+    lesson::Dalp &w = startWithConfig();
+    selectLine(0);
+    secondsPass(2);
+    ctrlClick(0);
+    EXPECT_EQ(platform::selectedRow(list()), 0);
+    secondsPass(2);
+    EXPECT_EQ(w.phase().PointTimeLeft[1], 8);
+    key(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(platform::selectedRow(list()), 0);
+    secondsPass(1);
+    EXPECT_EQ(w.phase().PointTimeLeft[1], 7);
+    // Another line is still chosen as usual.
+    ctrlClick(1);
+    EXPECT_EQ(platform::selectedRow(list()), 1);
+    EXPECT_EQ(w.phase().PointTimeLeft[0], 2);
+}
+
+// Before anything is chosen the keyboard cursor stands before the first line:
+// the first Down chooses point 1, also after the list got the focus by Tab.
+TEST_F(ChosenPlanLine, TheFirstDownChoosesTheFirstPoint)
+{
+    for (const bool focusByTab : {false, true}) {
+        lesson::Dalp &w = startWithConfig();
+        if (focusByTab) {
+            QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(list(), &focus);
+        }
+        key(Qt::Key_Down);
+        EXPECT_EQ(platform::selectedRow(list()), 0) << focusByTab;
+        EXPECT_EQ(w.phase().PointTimeLeft[0], 1) << focusByTab;
+        EXPECT_EQ(content(), QString(1000, QLatin1Char('x'))) << focusByTab;
+        key(Qt::Key_Down);
+        EXPECT_EQ(platform::selectedRow(list()), 1) << focusByTab;
+        window.reset();
+    }
+}
+
+// A picture file that cannot be read is told once, naming the file, in the
+// lesson window's message box; the lesson goes on with the empty picture and
+// its countdown waits while the message is open.
+TEST_F(PlanNavigation, ADamagedPictureIsToldOnceNamingItsFile)
+{
+    dir.write(QStringLiteral("G3.jpg"), QByteArray("\xff\xd8\xff\xe0 not the rest of a picture"));
+    const QString file = dir.path(QStringLiteral("G3.jpg"));
+    store.content().setPictureFile(u"Grafika_G", 3, file);
+    store.content().list(u"Spi_GR", 3).setItem(1, QStringLiteral("3"));
+    lesson::Dalp &w = startWithConfig();
+    ASSERT_TRUE(fake.messages.shown.empty());
+    bool timerRanWhileOpen = true;
+    fake.messages.whileOpen = [&](const platform::MessageRequest &) { timerRanWhileOpen = w.Timer1->isActive(); };
+    selectLine(0);
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    const platform::MessageRequest &told = fake.messages.shown.front();
+    EXPECT_EQ(told.title, QStringLiteral("Електронен урок"));
+    EXPECT_TRUE(told.text.contains(file)) << told.text.toStdString();
+    EXPECT_EQ(told.buttons, platform::Buttons::Ok);
+    EXPECT_FALSE(timerRanWhileOpen);
+    EXPECT_TRUE(w.Timer1->isActive());
+    EXPECT_TRUE(w.Picture_Da[0]->pixmap().isNull());
+
+    selectLine(1);
+    selectLine(0);
+    w.Picture_Da_Click();
+    EXPECT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(viewer(), nullptr);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -282,6 +283,42 @@ TEST_F(ReadingWindow, RightClickOnTheBackgroundOpensTheInformationMenu)
         QApplication::processEvents();
         EXPECT_FALSE(popup.opened);
     }
+    w.hide();
+}
+
+// While the exit question or the background pop-up waits for the student,
+// no tick arrives: the point's reading time and its tape stay where they were,
+// and run on once the question is answered "No" or the pop-up is closed.
+TEST_F(ReadingWindow, TheCountdownWaitsWhileTheExitQuestionOrThePopUpIsOpen)
+{
+    lesson::Dalp &w = startWithConfig();
+    w.show();
+    QApplication::processEvents();
+    selectLine(0);
+    secondsPass(2);
+    ASSERT_TRUE(w.Timer1->isActive());
+
+    std::optional<bool> tickingUnderQuestion;
+    fake.messages.whileOpen = [&](const platform::MessageRequest &) { tickingUnderQuestion = w.Timer1->isActive(); };
+    fake.messages.answers.push_back(platform::Answer::No);
+    w.Izhod->trigger();
+    ASSERT_TRUE(tickingUnderQuestion.has_value());
+    EXPECT_FALSE(*tickingUnderQuestion);
+    EXPECT_TRUE(w.Timer1->isActive());
+
+    std::optional<bool> tickingUnderPopUp;
+    QTimer::singleShot(0, [&] {
+        tickingUnderPopUp = w.Timer1->isActive();
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    w.Form_MouseDown(2);
+    ASSERT_TRUE(tickingUnderPopUp.has_value());
+    EXPECT_FALSE(*tickingUnderPopUp);
+    EXPECT_TRUE(w.Timer1->isActive());
+
+    secondsPass(1);
+    EXPECT_EQ(w.phase().PointTimeLeft[1], 9);
     w.hide();
 }
 

@@ -4,11 +4,13 @@
 #include "support/LessonWindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 using platform::Answer;
 
@@ -259,6 +261,7 @@ struct DriveCase
 {
     platform::DriveType drive;
     bool saveEnabled;
+    const char *kind;  // how the notice names the drive; nullptr: no notice
 };
 
 void PrintTo(const DriveCase &c, std::ostream *os)
@@ -270,20 +273,47 @@ class SaveMenuByDrive : public LessonWindowTest, public ::testing::WithParamInte
 {
 };
 
+// Where nothing can be saved, the student is told so once, as soon as the
+// lesson window is up, with the kind of drive as the reason; the reading time
+// stands still meanwhile, and the exit does not tell it again.
 TEST_P(SaveMenuByDrive, IsOfferedOnlyOnRemovableAndFixedDisks)
 {
     fake.files.drive = GetParam().drive;
-    startWithConfig();
+    lesson::Dalp &w = startWithConfig();
     EXPECT_EQ(tasks().zap_resheshenie->isEnabled(), GetParam().saveEnabled);
+    EXPECT_TRUE(fake.messages.shown.empty()) << "the start-up itself waits for nobody";
+    std::optional<bool> timerRanWhileOpen;
+    fake.messages.whileOpen = [&](const platform::MessageRequest &) { timerRanWhileOpen = w.Timer1->isActive(); };
+    w.show();
+    QApplication::processEvents();
+    fake.messages.whileOpen = nullptr;
+    const QStringList told = fake.messages.texts().filter(QStringLiteral("няма да бъдат записани"));
+    if (!GetParam().kind) {
+        EXPECT_TRUE(fake.messages.shown.empty()) << fake.messages.texts().join('|').toStdString();
+        return;
+    }
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QString::fromUtf8(GetParam().kind))) << told.front().toStdString();
+    EXPECT_EQ(fake.messages.shown.front().title, QStringLiteral("Електронен урок"));
+    EXPECT_EQ(fake.messages.shown.front().buttons, platform::Buttons::Ok);
+    EXPECT_EQ(timerRanWhileOpen, std::optional<bool>(false));
+    EXPECT_TRUE(w.Timer1->isActive());
+
+    fake.messages.answers.push_back(Answer::Yes);
+    w.Izhod_Click();
+    EXPECT_EQ(fake.exit.ended, 1);
+    EXPECT_EQ(fake.messages.texts().filter(QStringLiteral("няма да бъдат записани")).size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drives, SaveMenuByDrive,
-                         ::testing::Values(DriveCase{platform::DriveType::Unknown, false},
-                                           DriveCase{platform::DriveType::Removable, true},
-                                           DriveCase{platform::DriveType::Fixed, true},
-                                           DriveCase{platform::DriveType::Network, false},
-                                           DriveCase{platform::DriveType::CdRom, false},
-                                           DriveCase{platform::DriveType::RamDisk, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Drives, SaveMenuByDrive,
+    ::testing::Values(DriveCase{platform::DriveType::Unknown, false, "устройство от неизвестен вид"},
+                      DriveCase{platform::DriveType::Removable, true, nullptr},
+                      DriveCase{platform::DriveType::Fixed, true, nullptr},
+                      DriveCase{platform::DriveType::Network, false, "мрежово устройство"},
+                      DriveCase{platform::DriveType::CdRom, false, "компактдиск"},
+                      DriveCase{platform::DriveType::RamDisk, false, "RAM диск"}));
 
 TEST_F(LessonStartup, PlanListShowsPointsInCodeOrderWithoutTheirCodesAndSkipsShortItems)
 {

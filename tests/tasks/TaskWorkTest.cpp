@@ -648,7 +648,7 @@ TEST_F(TaskWork, TaskAndSolutionPicturesAndTheirFullSizeView)
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
     const QSizeF twips = platform::pixelsToTwips(QSize(400, 20), &t);
-    EXPECT_EQ(viewer->size(), platform::twipsToPixels(twips + QSizeF(100, 150), &t));
+    EXPECT_EQ(viewer->frameGeometry().size(), platform::twipsToPixels(twips + QSizeF(100, 150), &t));
     viewer->close();
 
     ticks(201);
@@ -661,6 +661,32 @@ TEST_F(TaskWork, TaskAndSolutionPicturesAndTheirFullSizeView)
     EXPECT_TRUE(t.Picture_Dn[0]->pixmap().isNull());
     t.Picture_Dn_Click();
     EXPECT_FALSE(window->secondaryWindows().pictureViewer().isVisible());
+}
+
+// A picture file that cannot be read is told once, naming the file, in the
+// tasks window as in the lesson window: one file behind a plan point and a
+// task is told only where it is met first.
+TEST_F(TaskWork, ADamagedPictureIsToldOnceNamingItsFile)
+{
+    dir.write(QStringLiteral("G5.gif"), QByteArray("GIF89a cut off"));
+    const QString file = dir.path(QStringLiteral("G5.gif"));
+    store.content().setPictureFile(u"Grafika_G", 5, file);
+    store.content().list(u"Spi_GR", 1).setItem(1, QStringLiteral("5"));
+    store.content().list(u"Spi_GR", 1).setItem(2, QStringLiteral("5"));
+    store.content().list(u"Spi_GR", 3).setItem(1, QStringLiteral("5"));
+    tasks::Dalp_n &t = openTasks();
+    ASSERT_EQ(questions().size(), 1) << questions().join('|').toStdString();
+    EXPECT_TRUE(questions().front().contains(file)) << questions().front().toStdString();
+    EXPECT_EQ(fake.messages.shown.front().title, QStringLiteral("Електронен урок"));
+    EXPECT_TRUE(t.Picture_Dn[0]->pixmap().isNull());
+    t.Picture_Dn_Click();
+    EXPECT_EQ(window->secondaryWindows().pictureViewerIfOpen(), nullptr);
+
+    choose(2);  // the same picture: the change question only
+    EXPECT_EQ(questions().size(), 2);
+    t.mnu_IzhodN->trigger();
+    window->List_Da[0]->setCurrentRow(0);  // the lesson meets it too
+    EXPECT_EQ(questions().size(), 2);
 }
 
 TEST_F(TaskWork, FocusShowsTheLastFocusedFieldEditableOnlyForTheAnswer)
