@@ -30,10 +30,23 @@ QPalette::ColorRole systemRole(int index)
     }
 }
 
-// Text fields and lists paint their content with Base/Text; windows and labels with Window/WindowText.
+// The roles a control paints its background and its text with: text fields
+// and lists their content with Base/Text, every other control with its own
+// background and foreground roles (Window for windows and labels, Button for
+// option buttons).
+QPalette::ColorRole backgroundRole(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractScrollArea *>(widget) ? QPalette::Base : widget->backgroundRole();
+}
+
+QPalette::ColorRole textRole(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractScrollArea *>(widget) ? QPalette::Text : widget->foregroundRole();
+}
+
 bool paintsBase(const QWidget *widget)
 {
-    return qobject_cast<const QAbstractScrollArea *>(widget) != nullptr;
+    return backgroundRole(widget) == QPalette::Base;
 }
 
 } // namespace
@@ -56,8 +69,7 @@ void setBackgroundNumber(QWidget *widget, qint32 number)
 {
     widget->setProperty(kBackgroundProperty, number);
     QPalette palette = widget->palette();
-    const QColor colour = colourOf(number);
-    palette.setColor(paintsBase(widget) ? QPalette::Base : QPalette::Window, colour);
+    palette.setColor(backgroundRole(widget), colourOf(number));
     if (!paintsBase(widget))
         widget->setAutoFillBackground(true);
     widget->setPalette(palette);
@@ -67,7 +79,9 @@ void setTextColourNumber(QWidget *widget, qint32 number)
 {
     widget->setProperty(kTextProperty, number);
     QPalette palette = widget->palette();
-    palette.setColor(paintsBase(widget) ? QPalette::Text : QPalette::WindowText, colourOf(number));
+    // The disabled group keeps its own colour: a disabled control is greyed.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, textRole(widget), colourOf(number));
     widget->setPalette(palette);
 }
 
@@ -76,7 +90,7 @@ qint32 backgroundNumber(const QWidget *widget)
     const QVariant v = widget->property(kBackgroundProperty);
     if (v.isValid())
         return v.toInt();
-    const QColor c = widget->palette().color(paintsBase(widget) ? QPalette::Base : QPalette::Window);
+    const QColor c = widget->palette().color(backgroundRole(widget));
     return rgbNumber(c.red(), c.green(), c.blue());
 }
 
@@ -85,7 +99,7 @@ qint32 textColourNumber(const QWidget *widget)
     const QVariant v = widget->property(kTextProperty);
     if (v.isValid())
         return v.toInt();
-    const QColor c = widget->palette().color(paintsBase(widget) ? QPalette::Text : QPalette::WindowText);
+    const QColor c = widget->palette().color(textRole(widget));
     return rgbNumber(c.red(), c.green(), c.blue());
 }
 

@@ -7,6 +7,9 @@
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -15,6 +18,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -30,9 +34,11 @@ constexpr qint32 kRed = rgbNumber(192, 0, 0);
 constexpr qint32 kGreen = rgbNumber(0, 192, 0);
 constexpr qint32 kBlue = rgbNumber(0, 0, 192);
 
+// The colour code spans the swatch's width and the captions reach to the
+// window's edge, so their longest texts fit at the window's font.
 const ControlSpec kControls[] = {
     {"picColor", -1, ControlKind::Label, 240, 120, 5055, 915, "", "Получен изходен цвят"},
-    {"Label_Cv", 3, ControlKind::Label, 795, 1150, 4020, 255, "Цвят",
+    {"Label_Cv", 3, ControlKind::Label, 240, 1150, 5055, 255, "Цвят",
      "Показва цифровата стойност на формирания цвят в 16-ична бройна система "},
     {"Label_Cv", 0, ControlKind::Label, 120, 1560, 320, 315, "Ч", ""},
     {"Label_Cv", 1, ControlKind::Label, 120, 2040, 320, 315, "З", ""},
@@ -52,16 +58,16 @@ const ControlSpec kControls[] = {
     {"Option1", 2, ControlKind::OptionButton, 3860, 2520, 345, 285, "",
      " За настройване цвета на текста в текстовите полета "},
     {"Option1", 3, ControlKind::OptionButton, 3860, 3000, 345, 285, "", " За настройване цвета на фона на бутоните "},
-    {"Label_Cv", 5, ControlKind::Label, 4200, 1560, 1155, 285, "Цвят форма", "За настройване цвета на фона на формата "},
-    {"Label_Cv", 6, ControlKind::Label, 4200, 2040, 1155, 285, "Фон текст",
+    {"Label_Cv", 5, ControlKind::Label, 4200, 1560, 1275, 285, "Цвят форма", "За настройване цвета на фона на формата "},
+    {"Label_Cv", 6, ControlKind::Label, 4200, 2040, 1275, 285, "Фон текст",
      "За настройване цвета на фона в текстовите полета "},
-    {"Label_Cv", 7, ControlKind::Label, 4200, 2520, 1155, 285, "Цвят текст",
+    {"Label_Cv", 7, ControlKind::Label, 4200, 2520, 1275, 285, "Цвят текст",
      " За настройване цвета на текста в текстовите полета "},
-    {"Label_Cv", 8, ControlKind::Label, 4200, 3000, 1155, 285, "Цвят бутон", " За настройване цвета на фона на бутоните "},
+    {"Label_Cv", 8, ControlKind::Label, 4200, 3000, 1275, 285, "Цвят бутон", " За настройване цвета на фона на бутоните "},
     {"List_font", 0, ControlKind::SortedList, 600, 2900, 2655, 1200, "", " Определя избрания шрифт "},
     {"Text_Cv", 0, ControlKind::TextField, 600, 4200, 2655, 405, "Шрифт",
      "Полето илюстрира шрифт, размер на букви, цвят и фон на букви "},
-    {"Label_Cv", 4, ControlKind::Label, 3860, 3450, 1490, 285, "Размер  шрифт",
+    {"Label_Cv", 4, ControlKind::Label, 3860, 3450, 1620, 285, "Размер  шрифт",
      "Показва размера на буквите във формирания текст "},
     {"List_font", 1, ControlKind::List, 3840, 3840, 855, 735, "", " Определя размера на буквите "},
 };
@@ -95,6 +101,16 @@ const platform::MenuKeySpec kMenuKeys[] = {
 };
 
 } // namespace
+
+QStringList fontFamilyNames(const QStringList &databaseFamilies)
+{
+    static const QRegularExpression foundryTag(QStringLiteral(" \\[[^\\]]*\\]$"));
+    QStringList names;
+    for (QString family : databaseFamilies)
+        names.append(family.remove(foundryTag));
+    names.removeDuplicates();
+    return names;
+}
 
 Cwiat::Cwiat(content::Store &store, std::function<AppearanceTargets()> targets, QWidget *parent)
     : QMainWindow(parent), m_store(store), m_targets(std::move(targets))
@@ -138,6 +154,7 @@ void Cwiat::createControls()
         Option1[k]->setAutoFillBackground(true);
         connect(Option1[k], &QRadioButton::clicked, this, [this, k] { Option1_Click(k); });
     }
+    Text_Cv[0]->installEventFilter(this);
     for (int size = 8; size <= 14; ++size)
         List_font[1]->addItem(QString::number(size));
     platform::onSelectionChange(List_font[0], [this] { List_font_Click(0); });
@@ -146,14 +163,47 @@ void Cwiat::createControls()
     platform::setTabOrder(this, kTabOrder);
 }
 
+namespace {
+
+bool isEnter(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Controls on which the student is still choosing: Enter there must not
+// apply everything and close the window.
+bool isChoosing(const QWidget *focus)
+{
+    return qobject_cast<const QAbstractItemView *>(focus) || qobject_cast<const QAbstractSlider *>(focus)
+           || qobject_cast<const QAbstractButton *>(focus);
+}
+
+} // namespace
+
 void Cwiat::keyPressEvent(QKeyEvent *event)
 {
-    // Enter that no control took is "Запис", the window's default action.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        mnu_zapis_Click();
+    // Enter that no control took is "Запис", the window's default action,
+    // unless it comes from a list, a slider or a target button.
+    if (isEnter(event)) {
+        if (!isChoosing(focusWidget()))
+            mnu_zapis_Click();
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+bool Cwiat::eventFilter(QObject *watched, QEvent *event)
+{
+    // The preview is a one-line sample: Enter there is "Запис", as in a
+    // dialog's line field, not a new line that pushes the sample out of sight.
+    if (watched == Text_Cv[0] && isEnter(event)) {
+        mnu_zapis_Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 content::List &Cwiat::look()
@@ -181,7 +231,7 @@ void Cwiat::Form_Load()
 void Cwiat::FillFontList()
 {
     List_font[0]->clear();
-    List_font[0]->addItems(content::sortedByText(QFontDatabase::families()));
+    List_font[0]->addItems(content::sortedByText(fontFamilyNames(QFontDatabase::families())));
     for (int i = 0; i < List_font[0]->count(); ++i)
         if (List_font[0]->item(i)->text() == look().item(1))
             List_font[0]->setCurrentRow(i);

@@ -19,6 +19,11 @@ class Store;
 
 namespace appearance {
 
+// The font families as a user knows them: the font database tags a family
+// that several foundries provide with the foundry ("C059 [UKWN]"); the tag is
+// dropped and each family named once.
+QStringList fontFamilyNames(const QStringList &databaseFamilies);
+
 // The colour and font window: the student mixes four colours of the windows
 // from red, green and blue parts and picks the font face and size of the
 // lesson texts. Its model is the appearance list of the store, written at
@@ -62,6 +67,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();

@@ -97,9 +97,11 @@ Menus createMenus(QMenuBar *bar, std::span<const MenuSpec> table)
 {
     // The menu bar keeps the system's colours whatever colour its window has;
     // every role is set explicitly, or the bar would inherit the window's.
+    // Each colour group keeps its own brush, so a disabled item stays greyed.
     QPalette system = QApplication::palette();
-    for (int role = 0; role < QPalette::NColorRoles; ++role)
-        system.setBrush(QPalette::ColorRole(role), system.brush(QPalette::ColorRole(role)));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            system.setBrush(group, QPalette::ColorRole(role), system.brush(group, QPalette::ColorRole(role)));
     bar->setPalette(system);
     bar->setAutoFillBackground(true);
     Menus menus;

@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -12,24 +13,33 @@ constexpr const char *kTwipsProperty = "twipsGeometry";
 
 double dpiX(const QWidget *w) { return w ? w->logicalDpiX() : 96.0; }
 double dpiY(const QWidget *w) { return w ? w->logicalDpiY() : 96.0; }
+
+// The nearest whole pixel, a half to the even neighbour.
+int nearestPixel(double pixels)
+{
+    return int(std::nearbyint(pixels));
+}
+
+QPoint toPixels(const QPointF &twips, const QWidget *widget)
+{
+    return QPoint(nearestPixel(twips.x() * dpiX(widget) / kTwipsPerInch),
+                  nearestPixel(twips.y() * dpiY(widget) / kTwipsPerInch));
+}
 } // namespace
 
 QRect twipsToPixels(const QRectF &twips, const QWidget *widget)
 {
-    const double sx = dpiX(widget) / kTwipsPerInch;
-    const double sy = dpiY(widget) / kTwipsPerInch;
-    // Edges are rounded, not sizes, so neighbouring controls stay flush.
-    const int left = int(std::lround(twips.left() * sx));
-    const int top = int(std::lround(twips.top() * sy));
-    const int right = int(std::lround((twips.left() + twips.width()) * sx));
-    const int bottom = int(std::lround((twips.top() + twips.height()) * sy));
-    return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    // Place and size are rounded each on its own, so a control is as large as
+    // its table says wherever it stands.
+    const QPoint topLeft = toPixels(twips.topLeft(), widget);
+    const QSize size = twipsToPixels(twips.size(), widget);
+    return QRect(topLeft, QSize(std::max(0, size.width()), std::max(0, size.height())));
 }
 
 QSize twipsToPixels(const QSizeF &twips, const QWidget *widget)
 {
-    return QSize(int(std::lround(twips.width() * dpiX(widget) / kTwipsPerInch)),
-                 int(std::lround(twips.height() * dpiY(widget) / kTwipsPerInch)));
+    return QSize(nearestPixel(twips.width() * dpiX(widget) / kTwipsPerInch),
+                 nearestPixel(twips.height() * dpiY(widget) / kTwipsPerInch));
 }
 
 QSizeF pixelsToTwips(const QSize &pixels, const QWidget *widget)

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(ColourWindow, OpensFilledFromTheLessonWindow)
 TEST_F(ColourWindow, TheFontListHoldsTheScreenFontsSortedWithTheCurrentFaceChosen)
 {
     lesson::Dalp &w = startWithConfig();
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = appearance::fontFamilyNames(QFontDatabase::families());
     ASSERT_FALSE(families.isEmpty());
     QFont face = w.Text_D[0]->font();
     face.setFamily(families.last());
@@ -110,6 +111,75 @@ TEST_F(ColourWindow, TheFontListHoldsTheScreenFontsSortedWithTheCurrentFaceChose
     c.List_font[0]->setCurrentRow(0);
     EXPECT_EQ(item(1), c.List_font[0]->item(0)->text());
     EXPECT_EQ(c.Text_Cv[0]->font().family(), item(1));
+}
+
+// The font list names families as a user knows them, each once.
+TEST(FontFamilyNames, DropTheFoundryTagAndNameEachFamilyOnce)
+{
+    const QStringList database{QStringLiteral("C059 [UKWN]"), QStringLiteral("C059 [urw]"),
+                               QStringLiteral("D050000L [urw]"), QStringLiteral("DejaVu Sans"),
+                               QStringLiteral("Noto Sans [GOOG]"), QStringLiteral("Noto Sans")};
+    EXPECT_EQ(appearance::fontFamilyNames(database),
+              (QStringList{QStringLiteral("C059"), QStringLiteral("D050000L"), QStringLiteral("DejaVu Sans"),
+                           QStringLiteral("Noto Sans")}));
+}
+
+TEST_F(ColourWindow, TheFontListShowsNoFoundryTagAndStoresTheFamilyName)
+{
+    startWithConfig();
+    appearance::Cwiat &c = open();
+    ASSERT_GT(c.List_font[0]->count(), 0);
+    for (int i = 0; i < c.List_font[0]->count(); ++i)
+        EXPECT_FALSE(c.List_font[0]->item(i)->text().contains(QLatin1String(" ["))) << i;
+    const int last = c.List_font[0]->count() - 1;
+    c.List_font[0]->setCurrentRow(last);
+    EXPECT_EQ(item(1), c.List_font[0]->item(last)->text());
+    c.mnu_zapis->trigger();
+    EXPECT_EQ(item(1), window->Text_D[0]->font().family());
+    EXPECT_EQ(item(1), c.List_font[0]->item(last)->text());
+}
+
+// Each target button shows the colour it stands for, as drawn on the screen:
+// the pixels of its background (right of the indicator) are that colour.
+TEST_F(ColourWindow, TheTargetButtonsShowTheirColours)
+{
+    startWithConfig();
+    appearance::Cwiat &c = open();
+    const QColor expected[] = {QColor(128, 0, 0), QColor(0, 128, 0), appearance::colourOf(kSystemText),
+                               QColor(192, 0, 0)};
+    const auto shown = [&c](int k) {
+        const QImage shot = c.Option1[k]->grab().toImage();
+        return shot.pixelColor(shot.width() - 2, shot.height() - 2).name().toStdString();
+    };
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(shown(k), expected[k].name().toStdString()) << k;
+    c.Option1[3]->click();
+    move(c, 2, 255);  // the button colour becomes 192, 0, 255
+    EXPECT_EQ(shown(3), QColor(192, 0, 255).name().toStdString());
+}
+
+// Enter on a control where the student is still choosing (a list, a slider,
+// a target button) keeps the window open and applies nothing; in the preview
+// field it is "Запис".
+TEST_F(ColourWindow, EnterIsSaveOnlyOutsideListsSlidersAndTargetButtons)
+{
+    lesson::Dalp &w = startWithConfig();
+    appearance::Cwiat &c = open();
+    move(c, 0, 10);  // a window colour that "Запис" would give the lesson window
+    QWidget *choosing[] = {c.List_font[0], c.List_font[1], c.Slider1[0], c.Slider1[1], c.Slider1[2],
+                           c.Option1[0],   c.Option1[1],   c.Option1[2], c.Option1[3]};
+    for (QWidget *control : choosing) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(c.isVisible()) << control->objectName().toStdString();
+        EXPECT_EQ(backgroundNumber(&w), rgbNumber(128, 0, 0)) << control->objectName().toStdString();
+    }
+    c.Text_Cv[0]->setFocus();
+    QTest::keyClick(c.Text_Cv[0], Qt::Key_Return);
+    EXPECT_FALSE(c.isVisible());
+    EXPECT_EQ(backgroundNumber(&w), rgbNumber(10, 0, 0));
+    EXPECT_EQ(c.Text_Cv[0]->toPlainText(), QStringLiteral("Шрифт"));  // no new line in the sample
 }
 
 TEST_F(ColourWindow, SizeTwelveIsTheFifthEntryAndFractionalSizesChooseNone)

@@ -295,7 +295,7 @@ TEST_F(Accessibility, EscapeClosesEverySmallWindowAsItsCloseBoxDoes)
     EXPECT_EQ(fake.messages.shown.size(), 0u);
 }
 
-TEST_F(Accessibility, EnterInTheColourWindowIsSave)
+TEST_F(Accessibility, EnterInTheColourWindowsPreviewIsSave)
 {
     startWithConfig();
     window->mnu_Cwqt_Click();
@@ -307,7 +307,14 @@ TEST_F(Accessibility, EnterInTheColourWindowIsSave)
     QTest::keyClick(c.Slider1[2], Qt::Key_PageUp);  // more blue
     const qint32 chosen = appearance::rgbNumber(c.Slider1[0]->value(), c.Slider1[1]->value(), c.Slider1[2]->value());
     ASSERT_NE(appearance::backgroundNumber(window.get()), chosen);
+    // On the slider Enter chooses nothing: the student is still mixing.
     QTest::keyClick(c.Slider1[2], Qt::Key_Return);
+    EXPECT_TRUE(c.isVisible());
+    // Tab on to the preview, where Enter is "Запис".
+    for (int i = 0; i < 12 && c.focusWidget() != c.Text_Cv[0]; ++i)
+        QTest::keyClick(c.focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(c.focusWidget(), c.Text_Cv[0]);
+    QTest::keyClick(c.Text_Cv[0], Qt::Key_Return);
     EXPECT_FALSE(c.isVisible());
     EXPECT_EQ(appearance::backgroundNumber(window.get()), chosen);
 }
