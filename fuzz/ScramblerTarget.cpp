@@ -3,6 +3,7 @@
 #include "tasks/Scrambler.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -37,8 +38,11 @@ QString scrambler(QByteArrayView input)
 {
     // The input as a stored line in the .list file, hex or not.
     const QString line = QString::fromUtf8(input);
-    if (!isHex(line) && tasks::unscrambleLine(line).size() + 1 < line.size())
-        return QStringLiteral("a line that is not hex text lost more than its filler");
+    // A line that is not hex text is unscrambled as its own Windows-1251
+    // bytes: one character for each byte but the filler.
+    const qsizetype lineBytes = QByteArray(QStringEncoder("windows-1251").encode(line)).size();
+    if (!isHex(line) && tasks::unscrambleLine(line).size() != std::max<qsizetype>(lineBytes - 1, 0))
+        return QStringLiteral("a line that is not hex text did not give one character for each byte but the filler");
     if (QString problem = checkRoundTrip(tasks::unscrambleLine(line)); !problem.isEmpty())
         return QStringLiteral("line as given: ") + problem;
 
