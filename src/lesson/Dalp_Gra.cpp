@@ -1,6 +1,7 @@
 #include "Dalp_Gra.h"
 
 #include "appearance/ColourNumber.h"
+#include "platform/LiveAccessibility.h"
 #include "platform/Twips.h"
 
 #include <QImage>
@@ -63,6 +64,11 @@ void Dalp_Gra::showPicture(const QImage &picture, const QSizeF &outerTwips)
     show();
     raise();
     activateWindow();
+}
+
+void Dalp_Gra::describePicture(const QString &alternative)
+{
+    platform::describePicture(Grafika_G0, alternative);
 }
 
 } // namespace lesson

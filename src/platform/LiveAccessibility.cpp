@@ -187,6 +187,17 @@ void setTapeShare(QWidget *tape, double share)
     QAccessible::updateAccessibility(&event);
 }
 
+void describePicture(QWidget *picture, const QString &alternative)
+{
+    // What the control is for, as its table described it before any picture.
+    static QHash<const QObject *, QString> ownDescriptions;
+    if (!ownDescriptions.contains(picture)) {
+        ownDescriptions.insert(picture, picture->accessibleDescription());
+        QObject::connect(picture, &QObject::destroyed, [picture] { ownDescriptions.remove(picture); });
+    }
+    picture->setAccessibleDescription(alternative.isEmpty() ? ownDescriptions.value(picture) : alternative);
+}
+
 void announce(QWidget *window, const QString &message)
 {
     QWidget *announcer = announcerOf(window);

@@ -22,6 +22,10 @@ void exposeTape(QWidget *tape);
 // the whole per cent.
 void setTapeShare(QWidget *tape, double share);
 
+// Describes the picture a picture control shows now by its text
+// alternative; without one, the control's own description comes back.
+void describePicture(QWidget *picture, const QString &alternative);
+
 // Tells a screen reader `message` as a notification of `window`, the way
 // desktop notifications are spoken. Messages given in one turn of the event
 // loop are told together, in order.

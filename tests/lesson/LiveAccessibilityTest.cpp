@@ -3,6 +3,7 @@
 // hint, the end of a task's time and the author's solution are announced as
 // notifications, once each.
 #include "lesson/Dalp.h"
+#include "lesson/Dalp_Gra.h"
 #include "support/LessonWindowFixture.h"
 #include "tasks/TaskAnnouncements.h"
 
@@ -161,6 +162,40 @@ TEST_F(LiveAccessibility, EveryTextFieldOfTheMainWindowsHasAName)
             EXPECT_FALSE(accessible(field)->text(QAccessible::Name).trimmed().isEmpty())
                 << field->objectName().toStdString() << " has no name";
     }
+}
+
+TEST_F(LiveAccessibility, PicturesAreDescribedByTheirTextAlternatives)
+{
+    // Picture 1, larger than the boxes, with a text alternative: the topic's
+    // picture and task 1's. Picture 2, without one: point 1's.
+    content::LessonContent &lesson = store.content();
+    QImage large(900, 700, QImage::Format_RGB32);
+    large.fill(Qt::darkGreen);
+    lesson.setPicture(u"Grafika_G", 1, large);
+    lesson.setPicture(u"Grafika_G", 2, large.scaled(20, 20));
+    const QString alternative = QStringLiteral("Зелен правоъгълник");
+    lesson.list(u"Opisanie_G", 0).setItem(1, alternative);
+    lesson.list(u"Spi_GR", 3).setItem(0, QStringLiteral("1"));
+    lesson.list(u"Spi_GR", 3).setItem(1, QStringLiteral("2"));
+    lesson.list(u"Spi_GR", 1).setItem(1, QStringLiteral("1"));
+    const auto description = [](QWidget *w) { return accessible(w)->text(QAccessible::Description); };
+
+    lesson::Dalp &w = startWithConfig();
+    const QString pictureBox = QStringLiteral(
+        "Картината към избраната точка. Enter или десен бутон на мишката я показва в пълен размер");
+    EXPECT_EQ(description(w.Picture_Da[0]), alternative);
+    w.Picture_Da_Click();
+    lesson::Dalp_Gra *viewer = w.secondaryWindows().pictureViewerIfOpen();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(description(viewer->Grafika_G0), alternative);
+
+    // A picture without a text alternative: the box says what it is for again.
+    w.List_Da[0]->setCurrentRow(0);
+    EXPECT_EQ(description(w.Picture_Da[0]), pictureBox);
+
+    w.mnu_Wyprosi->setEnabled(true);
+    w.mnu_Wyprosi_Click();
+    EXPECT_EQ(description(tasks().Picture_Dn[0]), alternative);
 }
 
 } // namespace
