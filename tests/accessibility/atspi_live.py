@@ -4,7 +4,8 @@ bus, and listens for the events a screen reader (Orca) speaks on.
 
     atspi_live.py lesson   the tapes are progress bars whose value follows
                            the countdown, read as numbers and as text; point 1
-                           of the plan is chosen, and its tape goes down
+                           of the plan is chosen: its tape goes down and its
+                           text field reads the point's text
     atspi_live.py tasks    opens the tasks window (Alt+Z) and waits for task
                            1's short time to pass: the remaining time reads as
                            text, and the hint, the end of the time with the
@@ -21,7 +22,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-DEADLINE = 40  # seconds; generous, for slow or sanitized builds
+DEADLINE = 20  # seconds; generous, for slow or sanitized builds
 
 HINT_APPEARED = "Появи се упътване към задачата."
 TIME_OVER = "Времето за задачата изтече. Полето за отговор вече е само за четене."
@@ -87,8 +88,19 @@ def find(node, name, depth=0):
 
 
 def text_of(obj):
-    text = obj.queryText()
+    try:
+        text = obj.queryText()
+    except NotImplementedError:
+        return "<no text interface>"
     return text.getText(0, text.characterCount)
+
+
+def value_of(obj):
+    """The value interface, or None."""
+    try:
+        return obj.queryValue()
+    except NotImplementedError:
+        return None
 
 
 class Events:
@@ -126,7 +138,10 @@ def lesson():
         if tape is None:
             continue
         check(tape.getRole() == pyatspi.ROLE_PROGRESS_BAR, "'%s' is a progress bar" % name)
-        value = tape.queryValue()
+        value = value_of(tape)
+        check(value is not None, "'%s' has a value" % name)
+        if value is None:
+            continue
         now = value.currentValue
         check(value.minimumValue == 0 and value.maximumValue == 100 and 0 <= now <= 100,
               "'%s' reads %s %% of 0..100" % (name, now))
@@ -135,14 +150,18 @@ def lesson():
     # Point 1 of the plan, chosen with the mouse, starts its reading countdown.
     plan = find(window, "План на урока")
     tape = find(window, "Лента на точката")
-    if plan is not None and tape is not None:
+    point_text = find(window, "Съдържание на точката")
+    if plan is not None and tape is not None and value_of(tape) is not None:
         before = tape.queryValue().currentValue
+        text_before = text_of(point_text) if point_text is not None else ""
         box = plan.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         subprocess.run(["xdotool", "mousemove", str(box.x + 30), str(box.y + 8), "click", "1"])
         check(wait_for(lambda: events.value_changes("Лента на точката")),
               "the point tape's value changes are told")
         after = tape.queryValue().currentValue
         check(after < before, "the point tape went down from %s %% to %s %%" % (before, after))
+        check(point_text is not None and text_of(point_text) not in ("", text_before),
+              "the point's text field reads the chosen point's text")
 
 
 def tasks():
