@@ -6,6 +6,7 @@
 #include "appearance/ColourNumber.h"
 #include "platform/Accessibility.h"
 #include "platform/ControlTable.h"
+#include "platform/LiveAccessibility.h"
 
 #include <QFont>
 #include <QLabel>
@@ -79,6 +80,7 @@ const platform::AccessibleSpec kAccessible[] = {
     {"Picture_Da(0)", "Картина към точката",
      "Картината към избраната точка. Enter или десен бутон на мишката я показва в пълен размер"},
     {"Text_D(1)", "Съдържание на точката", "Съдържанието на избраната точка или подточка от плана"},
+    {"Text_D(2)", "Текст за цял екран", "Скритото поле, през което съдържанието на точката отива на цял екран"},
     {"Label_D(3)", "Тема"},
     {"Label_D(0)", "План"},
     {"Label_D(1)", "Лента на плана",
@@ -117,6 +119,8 @@ void Dalp::createControls()
         appearance::setTextColourNumber(w, appearance::kSystemWindowText);
     }
     platform::describeControls(this, kAccessible);
+    platform::exposeTape(Label_D[1]);
+    platform::exposeTape(Label_D[2]);
     platform::setTabOrder(this, kTabOrder);
 }
 

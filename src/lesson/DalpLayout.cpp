@@ -2,10 +2,12 @@
 // placing of the progress tapes.
 #include "Dalp.h"
 
+#include "platform/LiveAccessibility.h"
 #include "platform/Twips.h"
 #include "tasks/Dalp_n.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -98,6 +100,8 @@ void Dalp::showTapes()
     Shape_Lenta[1]->setVisible(ph.pointTapeShown);
     Shape_Lenta[2]->setVisible(ph.planTapeShown && ph.planRestShown);
     Shape_Lenta[3]->setVisible(ph.planTapeShown);
+    platform::setTapeShare(Label_D[2], ph.RemainBarHeight / std::max(1.0f, ph.RemainBarHeight + ph.ElapsedBarHeight));
+    platform::setTapeShare(Label_D[1], ph.PlanDoneWidth / std::max(1.0f, ph.PlanDoneWidth + ph.PlanRestWidth));
 }
 
 } // namespace lesson

@@ -4,8 +4,10 @@
 
 #include "Dalp_Gra.h"
 #include "content/Numbers.h"
+#include "content/PictureDescription.h"
 #include "content/Store.h"
 #include "platform/ControlTable.h"
+#include "platform/LiveAccessibility.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -27,6 +29,7 @@ void Dalp::showPicture(const QImage &picture)
         Picture_Da[0]->clear();
     else
         Picture_Da[0]->setPixmap(QPixmap::fromImage(picture));
+    platform::describePicture(Picture_Da[0], content::pictureDescription(m_store.content(), picture));
 }
 
 void Dalp::List_Da_Click()
@@ -116,6 +119,7 @@ void Dalp::Picture_Da_Click()
         return;
     const double m = Dalp_Gra::kMargin;
     m_secondary.pictureViewer().showPicture(picture, QSizeF(w + 2 * m, h + 2 * m));
+    m_secondary.pictureViewer().describePicture(content::pictureDescription(m_store.content(), picture));
 }
 
 } // namespace lesson

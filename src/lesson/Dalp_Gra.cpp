@@ -1,6 +1,7 @@
 #include "Dalp_Gra.h"
 
 #include "appearance/ColourNumber.h"
+#include "platform/LiveAccessibility.h"
 #include "platform/Twips.h"
 
 #include <QImage>
@@ -90,6 +91,11 @@ void Dalp_Gra::moveEvent(QMoveEvent *event)
     QWidget::moveEvent(event);
     if (!m_outer.isEmpty() && frameExtent() != m_fittedFrame)
         fitToOuterSize();
+}
+
+void Dalp_Gra::describePicture(const QString &alternative)
+{
+    platform::describePicture(Grafika_G0, alternative);
 }
 
 } // namespace lesson

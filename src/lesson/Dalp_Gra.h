@@ -32,6 +32,8 @@ public:
     // Shows `picture` and gives the window the outer size `outerTwips`
     // (frame and title bar included), then brings it forward.
     void showPicture(const QImage &picture, const QSizeF &outerTwips);
+    // The text alternative of the picture shown, for a screen reader.
+    void describePicture(const QString &alternative);
 
 protected:
     void moveEvent(QMoveEvent *event) override;

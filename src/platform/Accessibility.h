@@ -32,7 +32,9 @@ void setTabOrder(QWidget *window, std::span<const char *const> order);
 
 // Keys of a menu-bar entry, e.g. "Alt+З; Alt+Z": the Cyrillic letter for a
 // Bulgarian keyboard layout and its Latin (phonetic) partner for a Latin one.
-// The captions stay exactly as they are.
+// The caption keeps its text and underlines the first key's letter in it;
+// the window's tooltip lists every key, those of captions without the letter
+// included.
 struct MenuKeySpec
 {
     const char *menu;  // control name of the menu-bar entry

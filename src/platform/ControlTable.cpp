@@ -1,5 +1,6 @@
 #include "ControlTable.h"
 
+#include "TextFieldWidget.h"
 #include "Twips.h"
 #include "appearance/ColourNumber.h"
 
@@ -33,7 +34,7 @@ QWidget *createControl(QWidget *parent, const ControlSpec &row)
         return new QListWidget(parent);
     case ControlKind::TextField:
     case ControlKind::MultiLineText: {
-        auto *field = new QPlainTextEdit(parent);
+        auto *field = new TextFieldWidget(parent);
         const bool multi = row.kind == ControlKind::MultiLineText;
         field->setVerticalScrollBarPolicy(multi ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

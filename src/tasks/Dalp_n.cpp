@@ -6,6 +6,7 @@
 #include "content/Store.h"
 #include "platform/Accessibility.h"
 #include "platform/ControlTable.h"
+#include "platform/LiveAccessibility.h"
 #include "platform/Twips.h"
 
 #include <QAction>
@@ -81,6 +82,7 @@ const platform::AccessibleSpec kAccessible[] = {
      "Решението на автора, след като времето за задачата изтече, или резултатът от проверката"},
     {"List_Dn(0)", "Речник", "Списъкът с използваните термини по азбучен ред"},
     {"Text_Dn(1)", "Определение на термина"},
+    {"Text_Dn(5)", "Текст за цял екран", "Скритото поле, през което избраното поле отива на цял екран"},
     {"Picture_Dn(0)", "Илюстрация",
      "Илюстрация към термина или задачата. Enter или ляв бутон на мишката я показва в пълен размер"},
     {"Chasownik_Label(0)", "Оставащо време", "Оставащото време за текущата задача"},
@@ -203,6 +205,7 @@ void Dalp_n::createControls()
     platform::describeControls(this, kAccessible);
     // The arrow keys move through the tasks; Enter or a click chooses one.
     platform::chooseWithEnter(List_Dn[1]);
+    platform::exposeShownText(Chasownik_Label[0]);
     platform::setTabOrder(this, kTabOrder);
 }
 

@@ -3,10 +3,12 @@
 #include "Dalp_n.h"
 
 #include "Scrambler.h"
+#include "TaskAnnouncements.h"
 #include "TaskMessages.h"
 #include "lesson/LessonMessages.h"
 #include "content/Store.h"
 #include "platform/ControlTable.h"
+#include "platform/LiveAccessibility.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -168,6 +170,7 @@ void Dalp_n::Timer_n_Timer()
 void Dalp_n::EndTaskTime()
 {
     Text_Dn[0]->setReadOnly(true);
+    platform::announce(this, QString::fromUtf8(kTimeOver));
     dropCheck();
     updateCheckMenu();
     m_clock.endTime(selectedTask());
@@ -197,6 +200,7 @@ void Dalp_n::ShowHint()
         return;
     const QString hint = m_store.content().list(u"Uslowie_L", n).item(FeatureFlag(31) > 0 ? 1 : 0);
     platform::setFieldText(Text_Dn[4], kHintNotice + QStringLiteral("\r\n\r\n") + Fn_Decrypt(hint));
+    platform::announce(this, QString::fromUtf8(kHintAppeared));
 }
 
 void Dalp_n::ShowAuthorSolution()
@@ -211,6 +215,7 @@ void Dalp_n::ShowAuthorSolution()
     const QString solution = taskLines(n, first, count - 1);
     platform::setFieldText(Text_Dn[3], solution);
     m_solutionField = solution.isEmpty() ? SolutionField::Empty : SolutionField::Solution;
+    platform::announce(this, QString::fromUtf8(kSolutionAppeared));
     IllustrationSource = 2;
     ShowIllustration(n);
 }

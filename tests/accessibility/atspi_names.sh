@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The accessible names of the lesson player reach the desktop: the real player
+# The accessible names of the lesson player reach the desktop, and so do the
+# values that change and the notices of what just happened: the real player
 # runs on a virtual X display (Xvfb) in its own D-Bus session with the AT-SPI
 # accessibility bus, and a Python AT-SPI client (pyatspi, what Orca uses)
 # reads the lesson window's and the tasks window's trees.
@@ -26,13 +27,17 @@ if [ "${1:-}" = "--session" ]; then
         "Тема на урока" "План на урока" "Съдържание на точката" "Картина към точката" \
         "Лента на точката" "Лента на плана" || { show_log; exit 1; }
 
-    lesson=$(timeout 20 xdotool search --onlyvisible --name '^Далп - урочно' | head -n 1)
-    xdotool windowfocus --sync "$lesson" 2> /dev/null || xdotool windowfocus "$lesson"
-    sleep 0.5
-    xdotool key alt+z
+    # The values that change with time, read back, and the notices told: in
+    # the tasks window (opened with Alt+Z), then back in the lesson (Alt+В),
+    # where a point's countdown keeps the tasks window closed.
+    /usr/bin/python3 "$here/atspi_live.py" tasks || { show_log; exit 1; }
     /usr/bin/python3 "$here/atspi_tree.py" "Далп - задачи" \
         "Задачи" "Условие на задачата" "Упътване" "Отговор" "Решение на автора" "Речник" \
         "Определение на термина" "Илюстрация" || { show_log; exit 1; }
+    tasks=$(timeout 20 xdotool search --onlyvisible --name '^Далп - задачи' | head -n 1)
+    xdotool windowfocus --sync "$tasks" 2> /dev/null || xdotool windowfocus "$tasks"
+    xdotool key alt+w
+    /usr/bin/python3 "$here/atspi_live.py" lesson || { show_log; exit 1; }
     exit 0
 fi
 
@@ -45,7 +50,10 @@ fi
 rm -rf "$work"
 mkdir -p "$work"
 # "Задачи/Речник" open from the start, so the tasks window can be read too.
-sed -e 's/^flag\.16 = 0/flag.16 = 1/' "$settings" > "$work/atspi.settings"
+# Task 1 with a short time, so its hint, its end and its solution come soon.
+sed -e 's/^flag\.16 = 0/flag.16 = 1/' -e 's/^task\.1 = level 1, hint [0-9]*, time [0-9]*/task.1 = level 1, hint 2, time 4/' \
+    "$settings" > "$work/atspi.settings"
+grep -q '^task\.1 = level 1, hint 2, time 4' "$work/atspi.settings" || { echo "the settings have no line for task 1" >&2; exit 1; }
 "$tool" write "$work/atspi.settings" "$work/UKO.UFG" > /dev/null
 cd "$work"
 

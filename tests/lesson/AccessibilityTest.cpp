@@ -7,6 +7,7 @@
 #include "appearance/Cwiat.h"
 #include "appearance/Dalp_Zad.h"
 #include "lesson/Dalp_Gra.h"
+#include "platform/Accessibility.h"
 #include "platform/ControlTable.h"
 #include "support/LessonWindowFixture.h"
 #include "tasks/Dalp_Glos.h"
@@ -16,6 +17,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -242,7 +244,7 @@ TEST_F(Accessibility, TabReachesEveryControlInReadingOrder)
     }
 }
 
-TEST_F(Accessibility, MenuKeysOpenMenusAndRunCommandsAndLeaveTheCaptionsAlone)
+TEST_F(Accessibility, MenuKeysOpenMenusAndRunCommandsAndAreUnderlinedInTheCaptions)
 {
     config.setFlag(16, false);  // "Задачи/Речник" waits until the plan has been read
     startWithConfig();
@@ -256,7 +258,7 @@ TEST_F(Accessibility, MenuKeysOpenMenusAndRunCommandsAndLeaveTheCaptionsAlone)
     EXPECT_TRUE(window->mnu_Sydyrv_plan->menu()->isVisible());
     window->mnu_Sydyrv_plan->menu()->close();
     EXPECT_EQ(window->Sydyrv_pla[2]->text(), plainCaption);
-    EXPECT_EQ(window->mnu_Sydyrv_plan->text(), QStringLiteral("Информация за урока"));
+    EXPECT_EQ(window->mnu_Sydyrv_plan->text(), QStringLiteral("И&нформация за урока"));
 
     // Alt+З runs "Задачи/Речник" once every point has been read; before, the
     // disabled menu's key does nothing.
@@ -270,13 +272,51 @@ TEST_F(Accessibility, MenuKeysOpenMenusAndRunCommandsAndLeaveTheCaptionsAlone)
     tasks::Dalp_n &t = tasks();
     EXPECT_TRUE(t.isVisible());
 
-    // Alt+В goes back to the lesson; the captions keep their text.
+    // Alt+В goes back to the lesson; the captions keep their text, with the
+    // key's letter underlined.
     activate(&t);
     altKey(&t, u'В');
     EXPECT_FALSE(t.isVisible());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(t.mnu_IzhodN->text(), QStringLiteral("Връщане към урока"));
-    EXPECT_EQ(window->Izhod->text(), QStringLiteral("Изход"));
+    EXPECT_EQ(t.mnu_IzhodN->text(), QStringLiteral("&Връщане към урока"));
+    EXPECT_EQ(window->Izhod->text(), QStringLiteral("&Изход"));
+}
+
+TEST_F(Accessibility, AKeyItsCaptionCannotShowStillWorksAndTheWindowListsEveryKey)
+{
+    QMainWindow w;
+    w.setCentralWidget(new QWidget);
+    const platform::MenuSpec menus[] = {{"mnu_Zapis", -1, nullptr, "Запис"},
+                                        {"mnu_Poveche", -1, nullptr, "+ 2 упражнения"}};
+    const platform::Menus m = platform::createMenus(w.menuBar(), menus);
+    const platform::MenuKeySpec keys[] = {{"mnu_Zapis", "Alt+З; Alt+Z"}, {"mnu_Poveche", "Alt+Д; Alt+D"}};
+    platform::setMenuKeys(&w, m, keys);
+    QAction *save = m.value(QStringLiteral("mnu_Zapis"));
+    QAction *more = m.value(QStringLiteral("mnu_Poveche"));
+    int saves = 0, mores = 0;
+    QObject counting;
+    QObject::connect(save, &QAction::triggered, &counting, [&saves] { ++saves; });
+    QObject::connect(more, &QAction::triggered, &counting, [&mores] { ++mores; });
+    activate(&w);
+
+    EXPECT_EQ(save->text(), QStringLiteral("&Запис"));
+    EXPECT_EQ(more->text(), QStringLiteral("+ 2 упражнения"));  // no Д to underline
+    altKey(&w, u'З');
+    QTest::keyClick(&w, Qt::Key_Z, Qt::AltModifier);
+    altKey(&w, u'Д');
+    QTest::keyClick(&w, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(mores, 2);
+    EXPECT_EQ(w.toolTip(), QStringLiteral("Клавиши на менюто: Запис — Alt+З или Alt+Z; + 2 упражнения — Alt+Д или Alt+D"));
+
+    // A caption set later that has the letter shows it; each key still runs
+    // the command once.
+    more->setText(QStringLiteral("Допълнително"));
+    EXPECT_EQ(more->text(), QStringLiteral("&Допълнително"));
+    altKey(&w, u'Д');
+    QTest::keyClick(&w, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(mores, 4);
+    EXPECT_TRUE(w.toolTip().endsWith(QStringLiteral("Допълнително — Alt+Д или Alt+D"))) << w.toolTip().toStdString();
 }
 
 TEST_F(Accessibility, EscapeClosesEverySmallWindowAsItsCloseBoxDoes)

@@ -387,7 +387,7 @@ TEST_F(LessonStartup, StepsRunInOrderAndLeaveTheirMarks)
     EXPECT_GE(fake.clipboard.clears, 1);
     // The configuration filled the task list, then step 12 enabled "Допълнително".
     EXPECT_EQ(t.List_Dn[1]->count(), 3);
-    EXPECT_EQ(t.mnu_All_zadachi->text(), QStringLiteral("+ 2 задачи"));
+    EXPECT_EQ(t.mnu_All_zadachi->text(), QStringLiteral("+ 2 за&дачи"));
     EXPECT_TRUE(t.mnu_All_zadachi->isEnabled());
     // The flags (read from the file) filled and selected the sorted term list.
     ASSERT_EQ(t.List_Dn[0]->count(), 4);
@@ -412,7 +412,7 @@ TEST_F(LessonStartup, AdditionalTasksMenuFollowsFlagFourteenAndTheTaskCount)
     config.setFlag(14, false);
     startWithConfig();
     EXPECT_FALSE(tasks().mnu_All_zadachi->isEnabled());
-    EXPECT_EQ(tasks().mnu_All_zadachi->text(), QStringLiteral("+ 0 задачи"));
+    EXPECT_EQ(tasks().mnu_All_zadachi->text(), QStringLiteral("+ 0 за&дачи"));
 
     config.setFlag(14, true);
     startWithConfig();

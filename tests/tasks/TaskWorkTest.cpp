@@ -623,7 +623,7 @@ TEST_F(TaskWork, FurtherTasksAreAddedOnceAndTheShownTaskGoesOn)
     config.records[1].count = 3;
     tasks::Dalp_n &t = openTasks();
     EXPECT_EQ(t.List_Dn[1]->count(), 3);
-    EXPECT_EQ(t.mnu_All_zadachi->text(), QStringLiteral("+ 2 задачи"));
+    EXPECT_EQ(t.mnu_All_zadachi->text(), QStringLiteral("+ 2 за&дачи"));
     choose(2);
     ticks(30);
     t.mnu_All_zadachi->trigger();

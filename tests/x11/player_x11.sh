@@ -11,6 +11,9 @@
 #                    while the lesson window is shown
 #   clipboard-tasks  the same while a task's countdown runs in the tasks window
 #   exit-report      "Изход" → "Да" writes the report and ends with status 0
+#   paste            text another program copied is pasted into every text field
+#                    of every window, by keys and middle click, many times; the
+#                    player lives and ends normally
 #
 # The working directory is made under WORK_ROOT: the player writes only to a
 # fixed or removable disk, never to a RAM disk (tmpfs), and /tmp often is one.
@@ -22,6 +25,8 @@ case_name=$1 player=$2 tool=$3 settings=$4 work_root=$5
 lesson_title='Далп - урочно съдържание.'
 tasks_title='Далп - задачи [+] речник'   # titles are matched as regular expressions
 message_title='Електронен урок'
+colour_title='Формиране на цвят/избор на шрифт'
+full_screen_title='Изберете желана стойност за размер на шрифта'
 report=DALP_OTCHET.TXT   # feature flag 31 is off in the delivered settings
 deadline=30              # seconds to wait for a window; generous for slow or sanitized builds
 
@@ -236,6 +241,33 @@ check_foreign_text_is_emptied() {
     done
 }
 
+# Pastes into the text field of window $1 at the point $2 $3 (hundredths of
+# the window's width and height), named $4, for $paste_rounds rounds. Each
+# round another program copies text to the clipboard and the primary
+# selection, and it is pasted at once, while the player may be taking the
+# selection over: Ctrl+V and Shift+Insert (clipboard), middle click (primary
+# selection). The field may be read-only; it still takes the keys.
+paste_rounds=20
+paste_into_field() {
+    local window=$1 x=$2 y=$3 field=$4 round WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+    x=$((WIDTH * x / 100)) y=$((HEIGHT * y / 100))
+    timeout 10 xdotool windowfocus --sync "$window" 2> /dev/null || xdotool windowfocus "$window"
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    for round in $(seq "$paste_rounds"); do
+        copy clipboard "чужд текст $round"
+        copy primary "избран текст $round"
+        xdotool key --clearmodifiers ctrl+v
+        xdotool key --clearmodifiers shift+Insert
+        xdotool mousemove --window "$window" "$x" "$y" click 2
+        player_running || { cat "$work/player.log" >&2; fail "the player ended on a paste into $field (round $round)"; }
+    done
+    # The last paste has been handled when the player answers again.
+    sleep 0.2
+    player_running || { cat "$work/player.log" >&2; fail "the player ended on a paste into $field"; }
+    note "$paste_rounds rounds of pastes into $field"
+}
+
 # --- the cases ---------------------------------------------------------------
 
 case $case_name in
@@ -302,6 +334,42 @@ exit-report)
     actual=$(iconv -f WINDOWS-1251 -t UTF-8 "$work/$report") || fail "the report is not in Windows-1251"
     [ "$actual" = "$expected" ] || fail "the report holds: $actual"
     note "the report $report holds task 1 and its answer; the player ended with status 0"
+    ;;
+paste)
+    start_x
+    check_copy_and_paste_work
+    write_config "flag.16 = 1"
+    start_player
+    lesson=$(find_window "$lesson_title") || exit 1
+    paste_into_field "$lesson" 50 10 "the topic (lesson window)"
+    paste_into_field "$lesson" 55 55 "the point's text (lesson window)"
+    press "$lesson" alt+c
+    colour=$(find_window "$colour_title") || exit 1
+    paste_into_field "$colour" 35 94 "the font sample (colour window)"
+    press "$colour" Escape
+    press "$lesson" alt+f
+    full=$(find_window "$full_screen_title") || exit 1
+    paste_into_field "$full" 50 50 "the point's text (full-screen window)"
+    press "$full" Escape
+    press "$lesson" alt+z
+    tasks=$(find_window "$tasks_title") || exit 1
+    paste_into_field "$tasks" 65 25 "the term's definition (tasks window)"
+    paste_into_field "$tasks" 55 40 "the task's condition (tasks window)"
+    paste_into_field "$tasks" 55 49 "the hint (tasks window)"
+    paste_into_field "$tasks" 50 64 "the author's solution (tasks window)"
+    paste_into_field "$tasks" 50 84 "the answer (tasks window)"
+    # "Фокус" shows the field that had the focus last, the answer, editable.
+    press "$tasks" alt+f
+    full=$(find_window "$full_screen_title") || exit 1
+    paste_into_field "$full" 50 50 "the answer (full-screen window)"
+    press "$full" Escape
+    press "$tasks" alt+w
+    find_window "$lesson_title" > /dev/null || exit 1
+    exit_and_confirm "$lesson"
+    wait_for_exit
+    status=$?
+    [ $status -eq 0 ] || fail "the player ended with status $status"
+    note "the player ended with status 0"
     ;;
 *)
     fail "unknown case $case_name"
