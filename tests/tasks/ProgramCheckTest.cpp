@@ -221,7 +221,7 @@ TEST_F(CheckInTheTasksWindow, TheVerdictStandsInTheSolutionFieldWhileTheTimeRuns
     // A refused change of task keeps the verdict of the task shown.
     fake.messages.answers.push_back(platform::Answer::No);
     t.List_Dn[1]->setCurrentRow(1);
-    EXPECT_EQ(t.ShownTask, 1);
+    EXPECT_EQ(t.ShownTask(), 1);
     EXPECT_EQ(t.Text_Dn[3]->toPlainText(), ProgramCheck::kCorrect);
     // The countdown goes on, and the author's solution replaces the verdict.
     for (int tick = 0; tick < 100; ++tick)

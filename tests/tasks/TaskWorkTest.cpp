@@ -241,7 +241,7 @@ TEST_F(TaskWork, ARefusedChangeKeepsTheShownTask)
     choose(4, {Answer::No});
     EXPECT_EQ(questions(), QStringList{kChangeQuestion});
     EXPECT_EQ(platform::selectedRow(t.List_Dn[1]), 0);
-    EXPECT_EQ(t.ShownTask, 1);
+    EXPECT_EQ(t.ShownTask(), 1);
     EXPECT_EQ(store.sessionRecord().item(2), QStringLiteral("1"));
     EXPECT_EQ(field(2), QStringLiteral("\nУсловие 1\nПример: 1\n"));
     EXPECT_EQ(field(0), QStringLiteral("започнато"));
@@ -251,7 +251,7 @@ TEST_F(TaskWork, ARefusedChangeKeepsTheShownTask)
     ticks(30);
     choose(5, {Answer::No});
     EXPECT_EQ(platform::selectedRow(t.List_Dn[1]), 1);
-    EXPECT_EQ(t.ShownTask, 2);
+    EXPECT_EQ(t.ShownTask(), 2);
     EXPECT_EQ(field(2), QStringLiteral("\nУсловие 2\nПример: 2\n"));
     EXPECT_NEAR(t.clock().TaskTimeLeft, 17, 1e-9);
 }
@@ -274,7 +274,7 @@ TEST_F(TaskWork, EachChangeOfSelectionAsksOnceAndTheQuestionPausesTheCountdown)
     QListWidget *list = t.List_Dn[1];
     list->selectionModel()->setCurrentIndex(list->model()->index(2, 0), QItemSelectionModel::NoUpdate);
     EXPECT_EQ(questions().size(), 1);
-    EXPECT_EQ(t.ShownTask, 2);
+    EXPECT_EQ(t.ShownTask(), 2);
     EXPECT_EQ(platform::selectedRow(list), 1);
 }
 
@@ -283,12 +283,12 @@ TEST_F(TaskWork, HarderTasksAskTheDifficultyQuestionWithFlagTwentyFive)
     tasks::Dalp_n &t = openTasks();
     choose(3, {Answer::Yes, Answer::No});
     EXPECT_EQ(questions(), (QStringList{kChangeQuestion, kDifficultyQuestion}));
-    EXPECT_EQ(t.ShownTask, 1);
+    EXPECT_EQ(t.ShownTask(), 1);
     EXPECT_EQ(platform::selectedRow(t.List_Dn[1]), 0);
     EXPECT_EQ(field(2), QStringLiteral("\nУсловие 1\nПример: 1\n"));
 
     choose(3, {Answer::Yes, Answer::Yes});
-    EXPECT_EQ(t.ShownTask, 3);
+    EXPECT_EQ(t.ShownTask(), 3);
     EXPECT_EQ(t.clock().TaskTimeLeft, 200);  // level 2: ten times 20 s
 
     config.setFlag(25, false);
@@ -296,7 +296,7 @@ TEST_F(TaskWork, HarderTasksAskTheDifficultyQuestionWithFlagTwentyFive)
     openTasks();
     choose(3);
     EXPECT_EQ(questions(), QStringList{kChangeQuestion});
-    EXPECT_EQ(tasks().ShownTask, 3);
+    EXPECT_EQ(tasks().ShownTask(), 3);
 }
 
 TEST_F(TaskWork, ATaskWhoseTimeIsOverStaysOver)
@@ -473,7 +473,7 @@ TEST_F(TaskWork, TheTypeAndDifficultyWindowListsInTextOrderAndJumpsToATask)
     glos->Wremena5->setCurrentRow(0);
     EXPECT_FALSE(glos->isVisible());
     EXPECT_EQ(questions(), QStringList{kChangeQuestion});
-    EXPECT_EQ(t.ShownTask, 5);
+    EXPECT_EQ(t.ShownTask(), 5);
     EXPECT_EQ(platform::selectedRow(t.List_Dn[1]), 4);
     EXPECT_EQ(t.clock().TaskTimeLeft, 20);
 
@@ -487,7 +487,7 @@ TEST_F(TaskWork, TheTypeAndDifficultyWindowListsInTextOrderAndJumpsToATask)
     EXPECT_NEAR(t.clock().TaskTimeLeft, 19, 1e-9);
     // ...until the task is shown again: then its countdown starts from its full time.
     choose(3, {Answer::No});
-    EXPECT_EQ(t.ShownTask, 5);
+    EXPECT_EQ(t.ShownTask(), 5);
     EXPECT_EQ(t.clock().TaskTimeLeft, 20);
 
     // A two-digit task number at the end of a line: task 12.
@@ -496,7 +496,7 @@ TEST_F(TaskWork, TheTypeAndDifficultyWindowListsInTextOrderAndJumpsToATask)
     ASSERT_EQ(glos->Wremena3->item(3)->text(), QStringLiteral("Сложност 1 за задача 12"));
     fake.messages.answers.push_back(Answer::Yes);
     glos->Wremena3->setCurrentRow(3);
-    EXPECT_EQ(t.ShownTask, 12);
+    EXPECT_EQ(t.ShownTask(), 12);
     EXPECT_EQ(platform::selectedRow(t.List_Dn[1]), 11);
 }
 
@@ -538,7 +538,7 @@ TEST_F(TaskWork, TheTimeOfATaskCannotBeWonBack)
         EXPECT_EQ(store.sessionRecord().item(2), QStringLiteral("1"));  // the list position, as before
         ticks(1);
         choose(4, {Answer::No});
-        EXPECT_EQ(t.ShownTask, 2);
+        EXPECT_EQ(t.ShownTask(), 2);
         choose(1, {Answer::No});
         ticks(1);
     }
@@ -587,6 +587,35 @@ TEST_F(TaskWork, AnswerFieldIndentsWithTabAndTheFocusMovesWithCtrlTab)
     EXPECT_EQ(answer->toPlainText(), before);
 }
 
+// Every keystroke reaches the store: whichever way the student leaves the
+// window (its menu, its frame's close button), the report holds the last
+// answer, and so does the answers list while the task is still shown.
+TEST_F(TaskWork, TheAnswerIsInTheStoreAfterEveryKeystroke)
+{
+    tasks::Dalp_n &t = openTasks();
+    choose(2);
+    t.Text_Dn[0]->clear();
+    const QString typed = QStringLiteral("cout << x;");
+    for (int i = 0; i < typed.size(); ++i) {
+        QTest::keyClick(t.Text_Dn[0], typed.at(i).toLatin1());
+        ASSERT_EQ(store.answers().item(2), typed.left(i + 1)) << i;
+    }
+    EXPECT_EQ(t.ShownTask(), 2);
+
+    const std::function<void()> waysBack[] = {[&] { t.mnu_IzhodN->trigger(); }, [&] { t.close(); }};
+    for (const auto &goBack : waysBack) {
+        QTest::keyClicks(t.Text_Dn[0], QStringLiteral("y"));
+        goBack();
+        EXPECT_TRUE(t.isHidden());
+        fake.messages.answers.push_back(Answer::Yes);
+        window->Izhod_Click();
+        const QByteArray report = fileBytes(QStringLiteral("DALP_OTCHET.TXT"));
+        EXPECT_TRUE(report.contains(QByteArray("cout << x;") + QByteArray(1, 'y'))) << report.toStdString();
+        window->mnu_Wyprosi->trigger();
+    }
+    EXPECT_EQ(store.answers().item(2), typed + QStringLiteral("yy"));
+}
+
 TEST_F(TaskWork, ArrowKeysMoveThroughTheTasksAndEnterChooses)
 {
     tasks::Dalp_n &t = openTasks();
@@ -594,13 +623,13 @@ TEST_F(TaskWork, ArrowKeysMoveThroughTheTasksAndEnterChooses)
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_Down})
         QTest::keyClick(list, key);
     EXPECT_TRUE(questions().isEmpty());
-    EXPECT_EQ(t.ShownTask, 1);
+    EXPECT_EQ(t.ShownTask(), 1);
     EXPECT_EQ(platform::selectedRow(list), 0);
     EXPECT_EQ(list->currentRow(), 1);
     fake.messages.answers.push_back(Answer::Yes);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(questions(), QStringList{kChangeQuestion});
-    EXPECT_EQ(t.ShownTask, 2);
+    EXPECT_EQ(t.ShownTask(), 2);
 }
 
 // A dictionary may have more terms than definitions: such a term shows an
