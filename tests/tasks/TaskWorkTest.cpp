@@ -7,7 +7,7 @@
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
 #include "support/FileSizeLimit.h"
-#include "support/LessonWindowFixture.h"
+#include "support/TasksWindowFixture.h"
 #include "tasks/Dalp_Glos.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ QImage filled(int width, int height)
 // a condition of three lines (items 2 to 4) and a solution of two lines
 // (items 5 and 6). Levels 1, 1, 2, 3, 1; every task 20 s, hint after 5 s;
 // all five are listed.
-class TaskWork : public LessonWindowTest
+class TaskWork : public TasksWindowTest
 {
 protected:
     TaskWork()
@@ -66,12 +66,6 @@ protected:
             config.records[2].values[c] = 5;   // hint time
             config.records[3].values[c] = 20;  // task time
         }
-    }
-    tasks::Dalp_n &openTasks()
-    {
-        startWithConfig();
-        window->mnu_Wyprosi->trigger();
-        return tasks();
     }
     void ticks(int n)
     {
@@ -220,7 +214,7 @@ TEST_F(TaskWork, AGivenHintComesAtOnceWhenTheTaskIsShownAgain)
 
 TEST_F(TaskWork, AnswersStayWithTheirTasksAcrossChangesAndLessonVisits)
 {
-    tasks::Dalp_n &t = openTasks();
+    tasks::Dalp_n &t = openTasksFromLesson();
     choose(2);
     t.Text_Dn[0]->setPlainText(QStringLiteral("отговор на втора\nзадача"));
     choose(5);
@@ -453,7 +447,7 @@ TEST_F(TaskWork, TheTypeAndDifficultyWindowListsInTextOrderAndJumpsToATask)
         config.records[1].values[c] = 1;
     tasks::Dalp_n &t = openTasks();
     t.mnu_Tip_Wid->trigger();
-    tasks::Dalp_Glos *glos = window->secondaryWindows().typeAndLevelIfOpen();
+    tasks::Dalp_Glos *glos = secondaryWindows().typeAndLevelIfOpen();
     ASSERT_NE(glos, nullptr);
     EXPECT_TRUE(glos->isVisible());
     EXPECT_EQ(glos->windowTitle(), QStringLiteral("Тип и сложност на задачи"));
@@ -480,7 +474,7 @@ TEST_F(TaskWork, TheTypeAndDifficultyWindowListsInTextOrderAndJumpsToATask)
     // Choosing the shown task closes the window and changes nothing.
     ticks(10);
     t.mnu_Tip_Wid->trigger();
-    glos = window->secondaryWindows().typeAndLevelIfOpen();
+    glos = secondaryWindows().typeAndLevelIfOpen();
     glos->Wremena5->setCurrentRow(0);
     EXPECT_EQ(questions().size(), 1);
     EXPECT_EQ(store.sessionRecord().item(2), QStringLiteral("4"));
@@ -492,7 +486,7 @@ TEST_F(TaskWork, TheTypeAndDifficultyWindowListsInTextOrderAndJumpsToATask)
 
     // A two-digit task number at the end of a line: task 12.
     t.mnu_Tip_Wid->trigger();
-    glos = window->secondaryWindows().typeAndLevelIfOpen();
+    glos = secondaryWindows().typeAndLevelIfOpen();
     ASSERT_EQ(glos->Wremena3->item(3)->text(), QStringLiteral("Сложност 1 за задача 12"));
     fake.messages.answers.push_back(Answer::Yes);
     glos->Wremena3->setCurrentRow(3);
@@ -514,7 +508,7 @@ TEST_F(TaskWork, EachListOfTheTypeAndDifficultyWindowHasItsOwnFlag)
         tasks::Dalp_n &t = openTasks();
         for (int opening = 0; opening < 2; ++opening) {
             t.mnu_Tip_Wid->trigger();
-            tasks::Dalp_Glos *glos = window->secondaryWindows().typeAndLevelIfOpen();
+            tasks::Dalp_Glos *glos = secondaryWindows().typeAndLevelIfOpen();
             ASSERT_NE(glos, nullptr);
             EXPECT_EQ(glos->Wremena3->isEnabled(), c.flag8) << opening;
             EXPECT_EQ(glos->Wremena5->isEnabled(), c.flag26) << opening;
@@ -528,7 +522,7 @@ TEST_F(TaskWork, EachListOfTheTypeAndDifficultyWindowHasItsOwnFlag)
 // its time back.
 TEST_F(TaskWork, TheTimeOfATaskCannotBeWonBack)
 {
-    tasks::Dalp_n &t = openTasks();
+    tasks::Dalp_n &t = openTasksFromLesson();
     choose(2);
     ticks(50);
     ASSERT_NEAR(t.clock().TaskTimeLeft, 15, 1e-9);
@@ -592,7 +586,7 @@ TEST_F(TaskWork, AnswerFieldIndentsWithTabAndTheFocusMovesWithCtrlTab)
 // answer, and so does the answers list while the task is still shown.
 TEST_F(TaskWork, TheAnswerIsInTheStoreAfterEveryKeystroke)
 {
-    tasks::Dalp_n &t = openTasks();
+    tasks::Dalp_n &t = openTasksFromLesson();
     choose(2);
     t.Text_Dn[0]->clear();
     const QString typed = QStringLiteral("cout << x;");
@@ -650,7 +644,7 @@ TEST_F(TaskWork, ATermWithoutADefinitionShowsNone)
 TEST_F(TaskWork, FurtherTasksAreAddedOnceAndTheShownTaskGoesOn)
 {
     config.records[1].count = 3;
-    tasks::Dalp_n &t = openTasks();
+    tasks::Dalp_n &t = openTasksFromLesson();  // the lesson window offers the further tasks
     EXPECT_EQ(t.List_Dn[1]->count(), 3);
     EXPECT_EQ(t.mnu_All_zadachi->text(), QStringLiteral("+ 2 задачи"));
     choose(2);
@@ -673,7 +667,7 @@ TEST_F(TaskWork, TaskAndSolutionPicturesAndTheirFullSizeView)
     EXPECT_EQ(t.IllustrationSource, 1);
     EXPECT_EQ(t.Picture_Dn[0]->pixmap().size(), QSize(400, 20));
     t.Picture_Dn_Click();
-    lesson::Dalp_Gra *viewer = window->secondaryWindows().pictureViewerIfOpen();
+    lesson::Dalp_Gra *viewer = secondaryWindows().pictureViewerIfOpen();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
     const QSizeF twips = platform::pixelsToTwips(QSize(400, 20), &t);
@@ -684,12 +678,12 @@ TEST_F(TaskWork, TaskAndSolutionPicturesAndTheirFullSizeView)
     EXPECT_EQ(t.IllustrationSource, 2);
     EXPECT_EQ(t.Picture_Dn[0]->pixmap().size(), QSize(40, 30));
     t.Picture_Dn_Click();  // the box shows all of it
-    EXPECT_FALSE(window->secondaryWindows().pictureViewer().isVisible());
+    EXPECT_FALSE(secondaryWindows().pictureViewer().isVisible());
 
     choose(2);  // no picture: the empty one, and a click does nothing
     EXPECT_TRUE(t.Picture_Dn[0]->pixmap().isNull());
     t.Picture_Dn_Click();
-    EXPECT_FALSE(window->secondaryWindows().pictureViewer().isVisible());
+    EXPECT_FALSE(secondaryWindows().pictureViewer().isVisible());
 }
 
 // A picture file that cannot be read is told once, naming the file, in the
@@ -703,13 +697,13 @@ TEST_F(TaskWork, ADamagedPictureIsToldOnceNamingItsFile)
     store.content().list(u"Spi_GR", 1).setItem(1, QStringLiteral("5"));
     store.content().list(u"Spi_GR", 1).setItem(2, QStringLiteral("5"));
     store.content().list(u"Spi_GR", 3).setItem(1, QStringLiteral("5"));
-    tasks::Dalp_n &t = openTasks();
+    tasks::Dalp_n &t = openTasksFromLesson();
     ASSERT_EQ(questions().size(), 1) << questions().join('|').toStdString();
     EXPECT_TRUE(questions().front().contains(file)) << questions().front().toStdString();
     EXPECT_EQ(fake.messages.shown.front().title, QStringLiteral("Електронен урок"));
     EXPECT_TRUE(t.Picture_Dn[0]->pixmap().isNull());
     t.Picture_Dn_Click();
-    EXPECT_EQ(window->secondaryWindows().pictureViewerIfOpen(), nullptr);
+    EXPECT_EQ(secondaryWindows().pictureViewerIfOpen(), nullptr);
 
     choose(2);  // the same picture: the change question only
     EXPECT_EQ(questions().size(), 2);
@@ -722,7 +716,7 @@ TEST_F(TaskWork, FocusShowsTheLastFocusedFieldEditableOnlyForTheAnswer)
 {
     tasks::Dalp_n &t = openTasks();
     t.mnu_Pylen_Ekran->trigger();  // the condition field had the focus last
-    appearance::Dalp_Zad *zad = window->secondaryWindows().fullScreenTextIfOpen();
+    appearance::Dalp_Zad *zad = secondaryWindows().fullScreenTextIfOpen();
     ASSERT_NE(zad, nullptr);
     EXPECT_EQ(zad->Obsho_Pole->toPlainText(), field(2));
     EXPECT_TRUE(zad->Obsho_Pole->isReadOnly());
