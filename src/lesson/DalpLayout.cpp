@@ -54,7 +54,7 @@ void Dalp::BuildLayoutTable()
     const QSizeF reference = clientSizeTwips();
     for (size_t row = 0; row < rows.size(); ++row)
         m_layout.record(int(row), platform::twipsGeometry(rows[row]), reference);
-    m_phase.TapeRow = quint8(rows.size() - (GroupLast[5] + 1));
+    m_phase.setTapeRow(quint8(rows.size() - (GroupLast[5] + 1)));
 }
 
 void Dalp::Form_Resize()
@@ -92,7 +92,7 @@ void Dalp::InitTapes()
 void Dalp::showTapes()
 {
     const ReadingPhase &ph = m_phase;
-    const int row = ph.TapeRow;
+    const int row = ph.tapeRow();
     const QRectF remain = m_layout.place(row, m_tapeClient);
     const QRectF elapsed = m_layout.place(row + 1, m_tapeClient);
     const QRectF rest = m_layout.place(row + 2, m_tapeClient);

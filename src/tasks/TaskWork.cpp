@@ -96,7 +96,7 @@ bool TaskWork::asksDifficulty(int n) const
 void TaskWork::reset()
 {
     m_shown = 1;
-    m_clock.TaskTimeLeft = 10;
+    m_clock.reset();
     m_stage.answerLocked = false;
 }
 
