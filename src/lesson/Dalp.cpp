@@ -93,7 +93,7 @@ void Dalp::Form_Load()
     // waits for nobody.
     const platform::DriveType drive = CurrentDriveType();
     if (int(drive) < 1 || int(drive) > 2) {
-        tasksWindow().zap_resheshenie->setEnabled(false);
+        tasksWindow().setSavingAllowed(false);
         QTimer::singleShot(0, this, [this, drive] { tellSavingOff(drive); });
     }
 
@@ -116,7 +116,7 @@ void Dalp::Form_Load()
 
     tasks::Dalp_n &tasks = tasksWindow();
     if (FeatureFlag(14) == 1 || tasks.taskListCount() < lesson.list(u"Uslowie_L", 0).count() - 1)
-        tasks.mnu_All_zadachi->setEnabled(true);
+        tasks.offerMoreTasks();
 
     m_store.sessionRecord().setItem(2, QStringLiteral("0"));
     // The timer starts once every value its ticks read has been set.
@@ -156,39 +156,20 @@ void Dalp::LoadLessonConfig()
 
 void Dalp::ApplyFeatureFlags()
 {
-    tasks::Dalp_n &t = tasksWindow();
-    if (FeatureFlag(1) < 1)
-        t.List_Dn[1]->setEnabled(false);
-    if (FeatureFlag(3) < 1)
-        t.Chasownik_Label[0]->setVisible(false);
-    t.FillTermList();
-    if (FeatureFlag(4) < 1) {
-        t.List_Dn[0]->setEnabled(false);
-        platform::setFieldText(t.Text_Dn[1], QStringLiteral("Достъпът до речника е забранен!"));
-    } else {
-        t.List_Dn[0]->setCurrentRow(int(m_store.sessionRecord().number(1)));
-    }
+    // The tasks window switches its own controls.
+    tasksWindow().applyFeatureFlags();
     if (FeatureFlag(7) < 1)
         mnu_Cwqt->setEnabled(false);
-    if (FeatureFlag(8) < 1)
-        t.setLevelListEnabled(false);
-    if (FeatureFlag(26) < 1)
-        t.setTypeListEnabled(false);
     if (FeatureFlag(9) < 1)
         Sydyrv_pla[1]->setEnabled(false);
     if (FeatureFlag(10) < 1) {
         List_Da[0]->setEnabled(false);
         platform::setFieldText(Text_D[1], QStringLiteral("Достъпът до учебния материал е забранен!"));
     }
-    if (FeatureFlag(11) < 1)
-        t.mnu_ZapReshen[2]->setEnabled(false);
     if (FeatureFlag(13) < 1) {
         Shape_Lenta[0]->setVisible(false);
         Shape_Lenta[1]->setVisible(false);
     }
-    const bool conditionAndAnswer = FeatureFlag(15) >= 1;
-    t.mnu_ZapReshen[1]->setVisible(conditionAndAnswer);
-    t.mnu_ZapReshen[1]->setEnabled(conditionAndAnswer);
     for (int i = 3; i <= 7; ++i) {
         if (FeatureFlag(16 + i) < 1) {
             Sydyrv_pla[i]->setEnabled(false);
@@ -198,10 +179,8 @@ void Dalp::ApplyFeatureFlags()
     for (int i = 1; i <= 9; ++i)
         if (m_store.content().text(u"Dopyln_M", i).isEmpty())
             Sydyrv_pla[i]->setEnabled(false);
-    if (FeatureFlag(24) < 1) {
+    if (FeatureFlag(24) < 1)
         mnu_Fokus->setEnabled(false);
-        t.mnu_Pylen_Ekran->setEnabled(false);
-    }
 }
 
 void Dalp::FillPlanList()

@@ -27,15 +27,24 @@ std::vector<QWidget *> Dalp::laidOutControls()
     // Groups in the order 1, 11, 2, 12, 3, 13, 4, 14, then the tape bars (5).
     tasks::Dalp_n &t = tasksWindow();
     std::vector<QWidget *> rows;
-    for (int i = 0; i <= GroupLast[1]; ++i) rows.push_back(Text_D[i]);
-    for (int i = 0; i <= GroupLast[11]; ++i) rows.push_back(t.Text_Dn[i]);
-    for (int i = 0; i <= GroupLast[2]; ++i) rows.push_back(Label_D[i]);
-    for (int i = 0; i <= GroupLast[12]; ++i) rows.push_back(t.Chasownik_Label[i]);
-    for (int i = 0; i <= GroupLast[3]; ++i) rows.push_back(Picture_Da[i]);
-    for (int i = 0; i <= GroupLast[13]; ++i) rows.push_back(t.Picture_Dn[i]);
-    for (int i = 0; i <= GroupLast[4]; ++i) rows.push_back(List_Da[i]);
-    for (int i = 0; i <= GroupLast[14]; ++i) rows.push_back(t.List_Dn[i]);
-    for (int i = 0; i <= GroupLast[5]; ++i) rows.push_back(Shape_Lenta[i]);
+    const auto add = [&](int group, auto *const *controls) {
+        for (int i = 0; i <= GroupLast[group]; ++i)
+            rows.push_back(controls[i]);
+    };
+    const auto addTasks = [&](int group) {
+        const std::vector<QWidget *> controls = t.laidOutGroup(group);
+        for (int i = 0; i <= GroupLast[group] && i < int(controls.size()); ++i)
+            rows.push_back(controls[size_t(i)]);
+    };
+    add(1, Text_D);
+    addTasks(11);
+    add(2, Label_D);
+    addTasks(12);
+    add(3, Picture_Da);
+    addTasks(13);
+    add(4, List_Da);
+    addTasks(14);
+    add(5, Shape_Lenta);
     return rows;
 }
 
@@ -47,7 +56,7 @@ void Dalp::BuildLayoutTable()
     const QSizeF reference = clientSizeTwips();
     for (size_t row = 0; row < rows.size(); ++row)
         m_layout.record(int(row), platform::twipsGeometry(rows[row]), reference);
-    m_phase.TapeRow = quint8(rows.size() - (GroupLast[5] + 1));
+    m_phase.setTapeRow(quint8(rows.size() - (GroupLast[5] + 1)));
 }
 
 void Dalp::Form_Resize()
@@ -85,7 +94,7 @@ void Dalp::InitTapes()
 void Dalp::showTapes()
 {
     const ReadingPhase &ph = m_phase;
-    const int row = ph.TapeRow;
+    const int row = ph.tapeRow();
     const QRectF remain = m_layout.place(row, m_tapeClient);
     const QRectF elapsed = m_layout.place(row + 1, m_tapeClient);
     const QRectF rest = m_layout.place(row + 2, m_tapeClient);

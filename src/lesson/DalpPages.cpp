@@ -40,15 +40,14 @@ void Dalp::List_Da_Click()
     if (row < 0)
         return;
     const int s = row + 1;
-    ReadingPhase &ph = m_phase;
-    ph.PointTimeLeft[0] = qint16(s);
+    const bool startCountdown = m_phase.select(s);
 
     // The plan entry whose text ends with the selected line; the last one wins.
     const QString line = List_Da[0]->item(row)->text();
     const content::List &plan = m_store.content().list(u"Plan_Dalp", 0);
     int k = 0;
     bool found = false;
-    for (int i = 0; i <= ph.PlanPointCount; ++i) {
+    for (int i = 0; i <= m_phase.PlanPointCount; ++i) {
         if (plan.item(i).right(line.size()) == line) {
             k = i;
             found = true;
@@ -65,7 +64,7 @@ void Dalp::List_Da_Click()
         showPicture(m_store.content().picture(u"Grafika_W", 1));
     }
 
-    if (s <= ReadingPhase::kMaxPoints && ph.PointDone[s] == 0)
+    if (startCountdown)
         StartPointCountdown(qint16(s));
     // The student stays with this point until its time has run out.
     if (FeatureFlag(17) < 1)

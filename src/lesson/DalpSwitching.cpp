@@ -24,11 +24,7 @@ void Dalp::mnu_Wyprosi_Click()
     Timer1->stop();
     hide();
     tasks::Dalp_n &t = tasksWindow();
-    t.Timer_n->start();
-    if (platform::selectedRow(t.List_Dn[1]) < 0 && t.List_Dn[1]->count() > 0) {
-        t.List_Dn[1]->setCurrentRow(0);  // runs the task selection: task 1 is shown
-        m_store.sessionRecord().setItem(2, QString::number(platform::selectedRow(t.List_Dn[1])));
-    }
+    t.enter();
     t.show();
 }
 
@@ -62,15 +58,15 @@ appearance::AppearanceTargets Dalp::appearanceTargets()
     if (fullScreen)
         targets.windows.push_back(fullScreen);
     targets.tapeLabels = {Label_D[1], Label_D[2]};
-    targets.pictures = {Picture_Da[0], t.Picture_Dn[0]};
+    targets.pictures = {Picture_Da[0], t.picture()};
     targets.buttons = {Label_D[0], Label_D[3]};
     targets.textFields = {Text_D[0], Text_D[1], List_Da[0]};
     if (fullScreen)
         targets.textFields.push_back(fullScreen->Obsho_Pole);
     targets.fontFields = {Text_D[0], Text_D[1], List_Da[0]};
-    for (int k = 0; k <= 4; ++k) {
-        targets.textFields.push_back(t.Text_Dn[k]);
-        targets.fontFields.push_back(t.Text_Dn[k]);
+    for (QWidget *field : t.textFieldsForAppearance()) {
+        targets.textFields.push_back(field);
+        targets.fontFields.push_back(field);
     }
     return targets;
 }

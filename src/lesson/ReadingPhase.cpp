@@ -44,9 +44,9 @@ void ReadingPhase::start(int planPointCount, const content::List &readingTimes)
 
 void ReadingPhase::ResetPointTape(double h)
 {
-    ElapsedBarTop = float(h / m_layout.entry(TapeRow + 1, 1));
-    RemainBarHeight = float(h / m_layout.entry(TapeRow, 3));
-    ElapsedBarHeight = float(h / m_layout.entry(TapeRow + 1, 3));
+    ElapsedBarTop = float(h / m_layout.entry(m_tapeRow + 1, 1));
+    RemainBarHeight = float(h / m_layout.entry(m_tapeRow, 3));
+    ElapsedBarHeight = float(h / m_layout.entry(m_tapeRow + 1, 3));
     PointStep = float(content::roundHalfEven(RemainBarHeight) / PointTimeTotal);
 }
 
@@ -54,15 +54,21 @@ void ReadingPhase::InitTapes(const QSizeF &client)
 {
     ResetPointTape(client.height());
     const double w = client.width();
-    PlanRestLeft = float(w / m_layout.entry(TapeRow + 2, 0));
-    PlanRestWidth = float(w / m_layout.entry(TapeRow + 2, 2));
-    PlanDoneWidth = float(w / m_layout.entry(TapeRow + 3, 2));
+    PlanRestLeft = float(w / m_layout.entry(m_tapeRow + 2, 0));
+    PlanRestWidth = float(w / m_layout.entry(m_tapeRow + 2, 2));
+    PlanDoneWidth = float(w / m_layout.entry(m_tapeRow + 3, 2));
     PointsCounted = 0;
     planTapeShown = true;
     planRestShown = true;
     PlanStep = PlanPointCount > 0
-                   ? float(content::roundHalfEven(w / m_layout.entry(TapeRow + 2, 2)) / PlanPointCount)
+                   ? float(content::roundHalfEven(w / m_layout.entry(m_tapeRow + 2, 2)) / PlanPointCount)
                    : 0.0f;
+}
+
+bool ReadingPhase::select(int s)
+{
+    PointTimeLeft[0] = qint16(s);
+    return s >= 1 && s <= kMaxPoints && PointDone[s] == 0;
 }
 
 void ReadingPhase::StartPointCountdown(int s, const content::List &readingTimes, double clientHeight)

@@ -52,7 +52,8 @@ public:
     std::array<quint8, kMaxPoints + 1> PointDone{};
     qint16 PointTimeTotal = 1;
     // Row of Shape_Lenta(0) in the layout table; the other three bars follow it.
-    quint8 TapeRow = 0;
+    quint8 tapeRow() const { return m_tapeRow; }
+    void setTapeRow(quint8 row) { m_tapeRow = row; }
 
     // Tape state (twips of the current client area).
     float RemainBarHeight = 0;   // Shape_Lenta(0) height
@@ -76,6 +77,10 @@ public:
     // Start-up computation of both tapes for the given client area.
     void InitTapes(const QSizeF &client);
     void ResetPointTape(double clientHeight);
+    // The student selected plan line s (counted from 1): it becomes the
+    // selected point. True when its countdown is to start (StartPointCountdown):
+    // a point not yet read to the end.
+    bool select(int s);
     void StartPointCountdown(int s, const content::List &readingTimes, double clientHeight);
 
     // One timer tick; true when the once-a-second step is due.
@@ -97,6 +102,7 @@ private:
     int FeatureFlag(int k) const;
 
     const content::Store &m_store;
+    quint8 m_tapeRow = 0;
     const LayoutTable &m_layout;
 };
 

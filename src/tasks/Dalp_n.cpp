@@ -228,6 +228,10 @@ void Dalp_n::connectHandlers()
     platform::onSelectionChange(List_Dn[0], [this] { List_Dn_Click(0); });
     platform::onSelectionChange(List_Dn[1], [this] { List_Dn_Click(1); });
     connect(Timer_n, &QTimer::timeout, this, &Dalp_n::Timer_n_Timer);
+    // The store holds the answer after every keystroke, so no way out of the
+    // window can lose it.
+    connect(Text_Dn[0], &QPlainTextEdit::textChanged, this,
+            [this] { m_work.answerEdited(platform::fieldText(Text_Dn[0])); });
     connect(mnu_IzhodN, &QAction::triggered, this, &Dalp_n::mnu_IzhodN_Click);
     connect(mnu_Tip_Wid, &QAction::triggered, this, &Dalp_n::mnu_Tip_Wid_Click);
     connect(mnu_Pylen_Ekran, &QAction::triggered, this, &Dalp_n::mnu_Pylen_Ekran_Click);
@@ -258,24 +262,89 @@ int Dalp_n::FeatureFlag(int k) const
 void Dalp_n::Form_Load()
 {
     if (platform::selectedRow(List_Dn[1]) < 1) {
-        ShownTask = 1;
-        m_clock.TaskTimeLeft = 10;
+        m_work.reset();
         Text_Dn[0]->setReadOnly(false);
     }
     Text_Dn_GotFocus(2);
     updateCheckMenu();
 }
 
+void Dalp_n::applyFeatureFlags()
+{
+    if (FeatureFlag(1) < 1)
+        List_Dn[1]->setEnabled(false);
+    if (FeatureFlag(3) < 1)
+        Chasownik_Label[0]->setVisible(false);
+    FillTermList();
+    if (FeatureFlag(4) < 1) {
+        List_Dn[0]->setEnabled(false);
+        platform::setFieldText(Text_Dn[1], QStringLiteral("Достъпът до речника е забранен!"));
+    } else {
+        List_Dn[0]->setCurrentRow(int(m_store.sessionRecord().number(1)));
+    }
+    if (FeatureFlag(8) < 1)
+        setLevelListEnabled(false);
+    if (FeatureFlag(26) < 1)
+        setTypeListEnabled(false);
+    if (FeatureFlag(11) < 1)
+        mnu_ZapReshen[2]->setEnabled(false);
+    const bool conditionAndAnswer = FeatureFlag(15) >= 1;
+    mnu_ZapReshen[1]->setVisible(conditionAndAnswer);
+    mnu_ZapReshen[1]->setEnabled(conditionAndAnswer);
+    if (FeatureFlag(24) < 1)
+        mnu_Pylen_Ekran->setEnabled(false);
+}
+
+void Dalp_n::setSavingAllowed(bool allowed)
+{
+    zap_resheshenie->setEnabled(allowed);
+}
+
+void Dalp_n::offerMoreTasks()
+{
+    mnu_All_zadachi->setEnabled(true);
+}
+
+void Dalp_n::enter()
+{
+    Timer_n->start();
+    if (platform::selectedRow(List_Dn[1]) < 0 && List_Dn[1]->count() > 0) {
+        List_Dn[1]->setCurrentRow(0);  // runs the task selection: task 1 is shown
+        m_store.sessionRecord().setItem(2, QString::number(platform::selectedRow(List_Dn[1])));
+    }
+}
+
+std::vector<QWidget *> Dalp_n::laidOutGroup(int group) const
+{
+    switch (group) {
+    case 11: return {Text_Dn, Text_Dn + std::size(Text_Dn)};
+    case 12: return {Chasownik_Label, Chasownik_Label + std::size(Chasownik_Label)};
+    case 13: return {Picture_Dn, Picture_Dn + std::size(Picture_Dn)};
+    case 14: return {List_Dn, List_Dn + std::size(List_Dn)};
+    default: return {};
+    }
+}
+
+QWidget *Dalp_n::picture() const
+{
+    return Picture_Dn[0];
+}
+
+std::vector<QWidget *> Dalp_n::textFieldsForAppearance() const
+{
+    // The five fields of the window; the sixth, behind "Фокус", is never seen.
+    return {Text_Dn, Text_Dn + 5};
+}
+
 void Dalp_n::mnu_IzhodN_Click()
 {
-    dropCheck();
+    // The answer is in the store already: every edit puts it there.
+    applyStep(m_work.checkDropped());
     const int p = platform::selectedRow(List_Dn[1]);
-    if (p >= 0)
-        m_store.answers().setItem(p + 1, platform::fieldText(Text_Dn[0]));
     m_store.sessionRecord().setItem(2, QString::number(p));
     Timer_n->stop();
     emit returnToLesson();
-    m_store.sessionRecord().setItem(3, content::decimalText(m_clock.TaskTimeLeft));
+    m_store.sessionRecord().setItem(3, content::decimalText(clock().TaskTimeLeft));
     hide();
 }
 

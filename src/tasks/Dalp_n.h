@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ProgramCheck.h"
-#include "TaskClock.h"
+#include "TaskWork.h"
 #include "content/LessonConfig.h"
 #include "platform/Platform.h"
 
@@ -58,14 +58,37 @@ public:
     QAction *mnu_Proweri = nullptr;
 
     // Window state.
-    qint16 ShownTask = 1;
     int IllustrationSource = 0;
     quint8 SelectedTerm = 0;
     quint8 LastFocusField = 2;
     double ZoomPicture = 0;
     QString SaveFileName;
+    // The task work behind the window: the shown task, its stage and countdown.
+    TaskWork &work() { return m_work; }
+    const TaskWork &work() const { return m_work; }
     // The countdown of the shown task and its hint threshold.
-    TaskClock &clock() { return m_clock; }
+    TaskClock &clock() { return m_work.clock(); }
+    // The task shown now (it can differ from the selected one while a
+    // question about changing it is open).
+    int ShownTask() const { return m_work.shownTask(); }
+
+    // What the lesson window asks of this window.
+    // Switches controls on or off from the feature flags (the tasks window's half).
+    void applyFeatureFlags();
+    // Saving and the report are off where the working folder is not on a
+    // fixed or removable disk.
+    void setSavingAllowed(bool allowed);
+    // "Допълнително" is offered: the lesson has more tasks than it lists, or allows it.
+    void offerMoreTasks();
+    // The window is shown from the lesson: the countdown goes on, and the
+    // first time the first task is chosen.
+    void enter();
+    // The controls of the shared layout table, by group (11 text fields,
+    // 12 the clock, 13 the picture, 14 the lists).
+    std::vector<QWidget *> laidOutGroup(int group) const;
+    // The controls that take the colour window's look.
+    QWidget *picture() const;
+    std::vector<QWidget *> textFieldsForAppearance() const;
 
     // Start-up, terms, focus and the way back (Dalp_n.cpp).
     void Form_Load();
@@ -92,7 +115,7 @@ public:
     QString Greska_Otgowor2(quint8 Ot_kyde);
     // A stored task line as it is shown: unscrambled when the lesson's task
     // texts are stored scrambled (feature flag 31).
-    QString Fn_Decrypt(const QString &Tekst_za_dekodirane) const;
+    QString Fn_Decrypt(const QString &Tekst_za_dekodirane) const { return m_work.decrypt(Tekst_za_dekodirane); }
 
     // Saving (DalpnSaving.cpp).
     void mnu_ZapReshen_Click(qint16 index);
@@ -147,38 +170,20 @@ private:
     void showMessage(const QString &text, platform::Icon icon);
     // A word in the status bar that does not stop the student's work.
     void showNotice(const QString &text);
-    // The text to write for save command `what`, or nothing when there is
-    // nothing to save (the student has been told why).
-    std::optional<QString> taskFileText(int what);
-    // Why "Провери" cannot check now (empty: it can).
-    QString checkUnavailableReason() const;
+    // Shows what a step of the task work changes.
+    void applyStep(const TaskStep &step);
+    void announceStep(const TaskStep &step);
     void checkFinished(const QString &verdict);
-    // Stops a running check and takes its verdict out of the solution field.
-    void dropCheck();
     // Tab and Shift+Tab indent and unindent the answer; Ctrl+Tab moves the focus.
     bool answerFieldKey(QKeyEvent *key);
-    // Shows the author's solution or, when the lesson withholds it, the refusal.
-    void showSolutionOrRefusal();
     // The type and difficulty window chose the task at list position `position`.
     void taskChosenByLevelOrType(int position);
-    // The lines `from` .. `to` of task n's list, each after a line break.
-    QString taskLines(int n, int from, int to) const;
 
     content::Store &m_store;
     platform::Platform m_platform;
     lesson::SecondaryWindows &m_windows;
-    TaskClock m_clock{m_store};
+    TaskWork m_work{m_store};
     ProgramCheck *m_check = nullptr;
-    // What the author's-solution field Text_Dn(3) holds for the shown task.
-    enum class SolutionField {
-        Empty,
-        CheckRunning,  // "Проверката тече…"
-        Verdict,       // the verdict of "Провери", or why it cannot check
-        Solution,      // the author's solution, after the task's time
-        Refusal,       // the lesson withholds the solution of this task
-    };
-    SolutionField m_solutionField = SolutionField::Empty;
-    bool solutionFieldHoldsCheck() const;
     // Whether the task picture shows a lesson picture (not the empty one).
     bool m_illustrationShown = false;
     bool m_levelListEnabled = true;

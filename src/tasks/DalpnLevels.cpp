@@ -27,7 +27,7 @@ void Dalp_n::mnu_Tip_Wid_Click()
 void Dalp_n::taskChosenByLevelOrType(int position)
 {
     // A task chosen here starts from its full time, even the one shown now.
-    m_clock.requestRestart(position + 1);
+    clock().requestRestart(position + 1);
     selectTaskPosition(position);
 }
 

@@ -14,17 +14,6 @@
 
 namespace tasks {
 
-namespace {
-
-const QString kSolutionNotYet = QStringLiteral("Решението на автора се вижда, когато времето за задачата изтече. "
-                                               "Дотогава няма какво да се запише и файлът не е променен.");
-const QString kSolutionWithheld = QStringLiteral("Решението на тази задача не е достъпно в този урок, затова "
-                                                 "няма какво да се запише. Файлът не е променен.");
-const QString kNothingToSave = QStringLiteral("Полето за отговор е празно: няма какво да се запише и файлът не е "
-                                              "променен.");
-
-} // namespace
-
 void Dalp_n::mnu_ZapReshen_Click(qint16 index)
 {
     MakeSaveFileName();
@@ -37,41 +26,18 @@ void Dalp_n::mnu_ZapReshen_Click(qint16 index)
 
 void Dalp_n::MakeSaveFileName()
 {
-    const QString k = QString::number(selectedTask());
-    const QString digits = k.size() > 1 ? k.right(2) : QStringLiteral("0") + k.right(1);
-    SaveFileName = m_store.content().lessonCode() + QLatin1Char('_') + digits + QStringLiteral(".TXT");
-}
-
-std::optional<QString> Dalp_n::taskFileText(int what)
-{
-    if (what == 3) {
-        // Before the end of the time the field is empty or holds the verdict
-        // of "Провери": neither is the author's solution, and neither may
-        // replace a file that holds the student's work.
-        if (m_solutionField == SolutionField::Solution)
-            return platform::fieldText(Text_Dn[3]);
-        showMessage(m_solutionField == SolutionField::Refusal ? kSolutionWithheld : kSolutionNotYet,
-                    platform::Icon::None);
-        return std::nullopt;
-    }
-    const QString answer = platform::fieldText(Text_Dn[0]);
-    if (what == 2 && answer.isEmpty()) {
-        showMessage(kNothingToSave, platform::Icon::None);
-        return std::nullopt;
-    }
-    if (what == 1)
-        return QStringLiteral("Условие на задачата:\r\n") + platform::fieldText(Text_Dn[2])
-               + QStringLiteral("Представено решение:\r\n") + answer;
-    return answer;
+    SaveFileName = TaskWork::taskFileName(m_store.content().lessonCode(), selectedTask());
 }
 
 bool Dalp_n::WriteTaskFile(int what)
 {
-    const std::optional<QString> text = taskFileText(what);
-    if (!text)
+    const TaskWork::Save save = m_work.save(SaveWhat(what));
+    if (!save.text) {
+        showMessage(save.refusal, platform::Icon::None);
         return false;
+    }
     // The file is replaced as a whole: a failed save leaves the earlier one.
-    const content::WriteResult result = content::writeWindows1251File(SaveFileName, *text);
+    const content::WriteResult result = content::writeWindows1251File(SaveFileName, *save.text);
     if (!result.error.isEmpty()) {
         showMessage(result.error, platform::Icon::Critical);
         return false;

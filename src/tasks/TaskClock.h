@@ -39,6 +39,9 @@ public:
     // Seconds of work after which the hint is given.
     double HintThreshold = 0;
 
+    // The clock before any task is shown: ten seconds, as a fresh window has.
+    void reset() { TaskTimeLeft = 10; }
+
     // The scale of a task's time values by its difficulty level: 1 up to
     // level 1, 10 at level 2, 1000 above.
     static int scaleFactor(double level);

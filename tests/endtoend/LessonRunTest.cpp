@@ -153,7 +153,7 @@ TEST_F(DeliveredLesson, OneLessonStartToEnd)
     fake.messages.answers.push_back(Answer::Yes);
     t.List_Dn[1]->setCurrentRow(1);
     EXPECT_EQ(fake.messages.texts().last(), QStringLiteral("Да премина ли към друга задача?"));
-    EXPECT_EQ(t.ShownTask, 2);
+    EXPECT_EQ(t.ShownTask(), 2);
     t.Text_Dn[0]->setPlainText(QStringLiteral("задача 2: чернова"));
 
     // Back to the lesson, and out with the report.
@@ -183,6 +183,7 @@ TEST_F(DeliveredLesson, AScrambledCopyShowsTheSameTasks)
     const auto showAll = [this](bool scrambled) {
         writeSettings([scrambled](settings::LessonSettings &s) {
             s.flags[30] = scrambled ? 1 : 0;  // flag 31
+            s.flags[5] = 1;                   // flag 6: every task's solution may be seen
             s.listed = s.tasks;
         });
         fake.messages.otherwise = Answer::Yes;
@@ -192,9 +193,7 @@ TEST_F(DeliveredLesson, AScrambledCopyShowsTheSameTasks)
         std::vector<ShownTask> shown;
         for (int row = 0; row < t.List_Dn[1]->count(); ++row) {
             t.List_Dn[1]->setCurrentRow(row);
-            t.ShowHint();
-            t.Text_Dn[0]->setReadOnly(true);
-            t.ShowAuthorSolution();
+            t.EndTaskTime();  // the hint and the author's solution
             shown.push_back({t.Text_Dn[2]->toPlainText(), t.Text_Dn[4]->toPlainText(), t.Text_Dn[3]->toPlainText()});
         }
         return shown;

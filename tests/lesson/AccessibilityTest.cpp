@@ -373,7 +373,7 @@ TEST_F(Accessibility, TheTypeAndLevelListsMoveByKeyAndChooseWithEnter)
     QTest::keyClick(glos.Wremena3, Qt::Key_Down);
     // Moving chooses nothing: the window stays and the shown task is still task 1.
     EXPECT_TRUE(glos.isVisible());
-    EXPECT_EQ(t.ShownTask, 1);
+    EXPECT_EQ(t.ShownTask(), 1);
     EXPECT_TRUE(fake.messages.shown.empty());
     const QString line = glos.Wremena3->currentItem()->text();
     const int task = line.right(2).trimmed().toInt();
@@ -382,7 +382,7 @@ TEST_F(Accessibility, TheTypeAndLevelListsMoveByKeyAndChooseWithEnter)
     fake.messages.answers.push_back(Answer::Yes);  // "Да премина ли към друга задача?"
     QTest::keyClick(glos.Wremena3, Qt::Key_Return);
     EXPECT_FALSE(glos.isVisible());
-    EXPECT_EQ(t.ShownTask, task) << line.toStdString();
+    EXPECT_EQ(t.ShownTask(), task) << line.toStdString();
 }
 
 TEST_F(Accessibility, EnterOrSpaceOpensThePictureViewerLikeAClick)

@@ -26,7 +26,7 @@ class Layout : public LessonWindowTest
 TEST_F(Layout, TableHoldsTheRowsInGroupOrderWithTheTapesLast)
 {
     lesson::Dalp &w = startWithConfig();
-    EXPECT_EQ(w.phase().TapeRow, 17);
+    EXPECT_EQ(w.phase().tapeRow(), 17);
     const std::pair<int, int> groupLast[] = {{1, 1}, {2, 3}, {3, 0}, {4, 0}, {5, 3}, {11, 4}, {12, 0}, {13, 0}, {14, 1}};
     for (const auto &[g, last] : groupLast)
         EXPECT_EQ(w.GroupLast[g], last) << g;

@@ -47,7 +47,7 @@ protected:
         layout.record(18, QRectF(11500, 5500, 195, 15), kDesign);
         layout.record(19, QRectF(360, 7200, 11000, 195), kDesign);
         layout.record(20, QRectF(360, 7200, 15, 195), kDesign);
-        phase.TapeRow = 17;
+        phase.setTapeRow(17);
         for (int k = 1; k <= 38; ++k)
             setFlag(k, 1);
     }
@@ -60,8 +60,7 @@ protected:
     // The student selects plan line `s` (counted from 1), as the window does.
     void select(int s, const QSizeF &client = kDesign)
     {
-        phase.PointTimeLeft[0] = qint16(s);
-        if (phase.PointDone[s] == 0)
+        if (phase.select(s))
             phase.StartPointCountdown(s, reading, client.height());
     }
     PhaseStep second(int s) { return phase.PhaseSecond(s - 1); }

@@ -382,7 +382,7 @@ TEST_F(LessonStartup, StepsRunInOrderAndLeaveTheirMarks)
     EXPECT_EQ(appearance::backgroundNumber(t.Text_Dn[2]), tasks::Dalp_n::kFocusColour);
     EXPECT_EQ(appearance::backgroundNumber(t.Text_Dn[0]), 32768);
     EXPECT_FALSE(t.Text_Dn[0]->isReadOnly());
-    EXPECT_EQ(t.ShownTask, 1);
+    EXPECT_EQ(t.ShownTask(), 1);
     EXPECT_EQ(t.clock().TaskTimeLeft, 10);
     EXPECT_GE(fake.clipboard.clears, 1);
     // The configuration filled the task list, then step 12 enabled "Допълнително".

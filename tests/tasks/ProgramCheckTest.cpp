@@ -3,7 +3,7 @@
 // author's solutions of the delivered lesson; and the tasks window that runs
 // the check while its countdown goes on.
 #include "content/LessonPackage.h"
-#include "support/LessonWindowFixture.h"
+#include "support/TasksWindowFixture.h"
 #include "tasks/ProgramCheck.h"
 
 #include <QAction>
@@ -168,19 +168,13 @@ TEST(ProgramCheckLesson, EveryAuthorSolutionPassesItsExample)
     }
 }
 
-class CheckInTheTasksWindow : public LessonWindowTest
+class CheckInTheTasksWindow : public TasksWindowTest
 {
 protected:
     CheckInTheTasksWindow()
     {
         for (int c = 0; c < 5; ++c)
             config.records[3].values[c] = 10;  // ten seconds for every task
-    }
-    tasks::Dalp_n &openTasks()
-    {
-        startWithConfig();
-        window->mnu_Wyprosi->trigger();
-        return tasks();
     }
     // Lets the event loop run until the check ends (or a generous deadline).
     // The window's own countdown timer is held meanwhile, so that only the
@@ -221,7 +215,7 @@ TEST_F(CheckInTheTasksWindow, TheVerdictStandsInTheSolutionFieldWhileTheTimeRuns
     // A refused change of task keeps the verdict of the task shown.
     fake.messages.answers.push_back(platform::Answer::No);
     t.List_Dn[1]->setCurrentRow(1);
-    EXPECT_EQ(t.ShownTask, 1);
+    EXPECT_EQ(t.ShownTask(), 1);
     EXPECT_EQ(t.Text_Dn[3]->toPlainText(), ProgramCheck::kCorrect);
     // The countdown goes on, and the author's solution replaces the verdict.
     for (int tick = 0; tick < 100; ++tick)

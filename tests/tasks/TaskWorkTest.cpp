@@ -7,7 +7,7 @@
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
 #include "support/FileSizeLimit.h"
-#include "support/LessonWindowFixture.h"
+#include "support/TasksWindowFixture.h"
 #include "tasks/Dalp_Glos.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ QImage filled(int width, int height)
 // a condition of three lines (items 2 to 4) and a solution of two lines
 // (items 5 and 6). Levels 1, 1, 2, 3, 1; every task 20 s, hint after 5 s;
 // all five are listed.
-class TaskWork : public LessonWindowTest
+class TaskWork : public TasksWindowTest
 {
 protected:
     TaskWork()
@@ -66,12 +66,6 @@ protected:
             config.records[2].values[c] = 5;   // hint time
             config.records[3].values[c] = 20;  // task time
         }
-    }
-    tasks::Dalp_n &openTasks()
-    {
-        startWithConfig();
-        window->mnu_Wyprosi->trigger();
-        return tasks();
     }
     void ticks(int n)
     {
@@ -220,7 +214,7 @@ TEST_F(TaskWork, AGivenHintComesAtOnceWhenTheTaskIsShownAgain)
 
 TEST_F(TaskWork, AnswersStayWithTheirTasksAcrossChangesAndLessonVisits)
 {
-    tasks::Dalp_n &t = openTasks();
+    tasks::Dalp_n &t = openTasksFromLesson();
     choose(2);
     t.Text_Dn[0]->setPlainText(QStringLiteral("отговор на втора\nзадача"));
     choose(5);
@@ -241,7 +235,7 @@ TEST_F(TaskWork, ARefusedChangeKeepsTheShownTask)
     choose(4, {Answer::No});
     EXPECT_EQ(questions(), QStringList{kChangeQuestion});
     EXPECT_EQ(platform::selectedRow(t.List_Dn[1]), 0);
-    EXPECT_EQ(t.ShownTask, 1);
+    EXPECT_EQ(t.ShownTask(), 1);
     EXPECT_EQ(store.sessionRecord().item(2), QStringLiteral("1"));
     EXPECT_EQ(field(2), QStringLiteral("\nУсловие 1\nПример: 1\n"));
     EXPECT_EQ(field(0), QStringLiteral("започнато"));
@@ -251,7 +245,7 @@ TEST_F(TaskWork, ARefusedChangeKeepsTheShownTask)
     ticks(30);
     choose(5, {Answer::No});
     EXPECT_EQ(platform::selectedRow(t.List_Dn[1]), 1);
-    EXPECT_EQ(t.ShownTask, 2);
+    EXPECT_EQ(t.ShownTask(), 2);
     EXPECT_EQ(field(2), QStringLiteral("\nУсловие 2\nПример: 2\n"));
     EXPECT_NEAR(t.clock().TaskTimeLeft, 17, 1e-9);
 }
@@ -274,7 +268,7 @@ TEST_F(TaskWork, EachChangeOfSelectionAsksOnceAndTheQuestionPausesTheCountdown)
     QListWidget *list = t.List_Dn[1];
     list->selectionModel()->setCurrentIndex(list->model()->index(2, 0), QItemSelectionModel::NoUpdate);
     EXPECT_EQ(questions().size(), 1);
-    EXPECT_EQ(t.ShownTask, 2);
+    EXPECT_EQ(t.ShownTask(), 2);
     EXPECT_EQ(platform::selectedRow(list), 1);
 }
 
@@ -283,12 +277,12 @@ TEST_F(TaskWork, HarderTasksAskTheDifficultyQuestionWithFlagTwentyFive)
     tasks::Dalp_n &t = openTasks();
     choose(3, {Answer::Yes, Answer::No});
     EXPECT_EQ(questions(), (QStringList{kChangeQuestion, kDifficultyQuestion}));
-    EXPECT_EQ(t.ShownTask, 1);
+    EXPECT_EQ(t.ShownTask(), 1);
     EXPECT_EQ(platform::selectedRow(t.List_Dn[1]), 0);
     EXPECT_EQ(field(2), QStringLiteral("\nУсловие 1\nПример: 1\n"));
 
     choose(3, {Answer::Yes, Answer::Yes});
-    EXPECT_EQ(t.ShownTask, 3);
+    EXPECT_EQ(t.ShownTask(), 3);
     EXPECT_EQ(t.clock().TaskTimeLeft, 200);  // level 2: ten times 20 s
 
     config.setFlag(25, false);
@@ -296,7 +290,7 @@ TEST_F(TaskWork, HarderTasksAskTheDifficultyQuestionWithFlagTwentyFive)
     openTasks();
     choose(3);
     EXPECT_EQ(questions(), QStringList{kChangeQuestion});
-    EXPECT_EQ(tasks().ShownTask, 3);
+    EXPECT_EQ(tasks().ShownTask(), 3);
 }
 
 TEST_F(TaskWork, ATaskWhoseTimeIsOverStaysOver)
@@ -453,7 +447,7 @@ TEST_F(TaskWork, TheTypeAndDifficultyWindowListsInTextOrderAndJumpsToATask)
         config.records[1].values[c] = 1;
     tasks::Dalp_n &t = openTasks();
     t.mnu_Tip_Wid->trigger();
-    tasks::Dalp_Glos *glos = window->secondaryWindows().typeAndLevelIfOpen();
+    tasks::Dalp_Glos *glos = secondaryWindows().typeAndLevelIfOpen();
     ASSERT_NE(glos, nullptr);
     EXPECT_TRUE(glos->isVisible());
     EXPECT_EQ(glos->windowTitle(), QStringLiteral("Тип и сложност на задачи"));
@@ -473,30 +467,30 @@ TEST_F(TaskWork, TheTypeAndDifficultyWindowListsInTextOrderAndJumpsToATask)
     glos->Wremena5->setCurrentRow(0);
     EXPECT_FALSE(glos->isVisible());
     EXPECT_EQ(questions(), QStringList{kChangeQuestion});
-    EXPECT_EQ(t.ShownTask, 5);
+    EXPECT_EQ(t.ShownTask(), 5);
     EXPECT_EQ(platform::selectedRow(t.List_Dn[1]), 4);
     EXPECT_EQ(t.clock().TaskTimeLeft, 20);
 
     // Choosing the shown task closes the window and changes nothing.
     ticks(10);
     t.mnu_Tip_Wid->trigger();
-    glos = window->secondaryWindows().typeAndLevelIfOpen();
+    glos = secondaryWindows().typeAndLevelIfOpen();
     glos->Wremena5->setCurrentRow(0);
     EXPECT_EQ(questions().size(), 1);
     EXPECT_EQ(store.sessionRecord().item(2), QStringLiteral("4"));
     EXPECT_NEAR(t.clock().TaskTimeLeft, 19, 1e-9);
     // ...until the task is shown again: then its countdown starts from its full time.
     choose(3, {Answer::No});
-    EXPECT_EQ(t.ShownTask, 5);
+    EXPECT_EQ(t.ShownTask(), 5);
     EXPECT_EQ(t.clock().TaskTimeLeft, 20);
 
     // A two-digit task number at the end of a line: task 12.
     t.mnu_Tip_Wid->trigger();
-    glos = window->secondaryWindows().typeAndLevelIfOpen();
+    glos = secondaryWindows().typeAndLevelIfOpen();
     ASSERT_EQ(glos->Wremena3->item(3)->text(), QStringLiteral("Сложност 1 за задача 12"));
     fake.messages.answers.push_back(Answer::Yes);
     glos->Wremena3->setCurrentRow(3);
-    EXPECT_EQ(t.ShownTask, 12);
+    EXPECT_EQ(t.ShownTask(), 12);
     EXPECT_EQ(platform::selectedRow(t.List_Dn[1]), 11);
 }
 
@@ -514,7 +508,7 @@ TEST_F(TaskWork, EachListOfTheTypeAndDifficultyWindowHasItsOwnFlag)
         tasks::Dalp_n &t = openTasks();
         for (int opening = 0; opening < 2; ++opening) {
             t.mnu_Tip_Wid->trigger();
-            tasks::Dalp_Glos *glos = window->secondaryWindows().typeAndLevelIfOpen();
+            tasks::Dalp_Glos *glos = secondaryWindows().typeAndLevelIfOpen();
             ASSERT_NE(glos, nullptr);
             EXPECT_EQ(glos->Wremena3->isEnabled(), c.flag8) << opening;
             EXPECT_EQ(glos->Wremena5->isEnabled(), c.flag26) << opening;
@@ -528,7 +522,7 @@ TEST_F(TaskWork, EachListOfTheTypeAndDifficultyWindowHasItsOwnFlag)
 // its time back.
 TEST_F(TaskWork, TheTimeOfATaskCannotBeWonBack)
 {
-    tasks::Dalp_n &t = openTasks();
+    tasks::Dalp_n &t = openTasksFromLesson();
     choose(2);
     ticks(50);
     ASSERT_NEAR(t.clock().TaskTimeLeft, 15, 1e-9);
@@ -538,7 +532,7 @@ TEST_F(TaskWork, TheTimeOfATaskCannotBeWonBack)
         EXPECT_EQ(store.sessionRecord().item(2), QStringLiteral("1"));  // the list position, as before
         ticks(1);
         choose(4, {Answer::No});
-        EXPECT_EQ(t.ShownTask, 2);
+        EXPECT_EQ(t.ShownTask(), 2);
         choose(1, {Answer::No});
         ticks(1);
     }
@@ -587,6 +581,35 @@ TEST_F(TaskWork, AnswerFieldIndentsWithTabAndTheFocusMovesWithCtrlTab)
     EXPECT_EQ(answer->toPlainText(), before);
 }
 
+// Every keystroke reaches the store: whichever way the student leaves the
+// window (its menu, its frame's close button), the report holds the last
+// answer, and so does the answers list while the task is still shown.
+TEST_F(TaskWork, TheAnswerIsInTheStoreAfterEveryKeystroke)
+{
+    tasks::Dalp_n &t = openTasksFromLesson();
+    choose(2);
+    t.Text_Dn[0]->clear();
+    const QString typed = QStringLiteral("cout << x;");
+    for (int i = 0; i < typed.size(); ++i) {
+        QTest::keyClick(t.Text_Dn[0], typed.at(i).toLatin1());
+        ASSERT_EQ(store.answers().item(2), typed.left(i + 1)) << i;
+    }
+    EXPECT_EQ(t.ShownTask(), 2);
+
+    const std::function<void()> waysBack[] = {[&] { t.mnu_IzhodN->trigger(); }, [&] { t.close(); }};
+    for (const auto &goBack : waysBack) {
+        QTest::keyClicks(t.Text_Dn[0], QStringLiteral("y"));
+        goBack();
+        EXPECT_TRUE(t.isHidden());
+        fake.messages.answers.push_back(Answer::Yes);
+        window->Izhod_Click();
+        const QByteArray report = fileBytes(QStringLiteral("DALP_OTCHET.TXT"));
+        EXPECT_TRUE(report.contains(QByteArray("cout << x;") + QByteArray(1, 'y'))) << report.toStdString();
+        window->mnu_Wyprosi->trigger();
+    }
+    EXPECT_EQ(store.answers().item(2), typed + QStringLiteral("yy"));
+}
+
 TEST_F(TaskWork, ArrowKeysMoveThroughTheTasksAndEnterChooses)
 {
     tasks::Dalp_n &t = openTasks();
@@ -594,13 +617,13 @@ TEST_F(TaskWork, ArrowKeysMoveThroughTheTasksAndEnterChooses)
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_Down})
         QTest::keyClick(list, key);
     EXPECT_TRUE(questions().isEmpty());
-    EXPECT_EQ(t.ShownTask, 1);
+    EXPECT_EQ(t.ShownTask(), 1);
     EXPECT_EQ(platform::selectedRow(list), 0);
     EXPECT_EQ(list->currentRow(), 1);
     fake.messages.answers.push_back(Answer::Yes);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(questions(), QStringList{kChangeQuestion});
-    EXPECT_EQ(t.ShownTask, 2);
+    EXPECT_EQ(t.ShownTask(), 2);
 }
 
 // A dictionary may have more terms than definitions: such a term shows an
@@ -621,7 +644,7 @@ TEST_F(TaskWork, ATermWithoutADefinitionShowsNone)
 TEST_F(TaskWork, FurtherTasksAreAddedOnceAndTheShownTaskGoesOn)
 {
     config.records[1].count = 3;
-    tasks::Dalp_n &t = openTasks();
+    tasks::Dalp_n &t = openTasksFromLesson();  // the lesson window offers the further tasks
     EXPECT_EQ(t.List_Dn[1]->count(), 3);
     EXPECT_EQ(t.mnu_All_zadachi->text(), QStringLiteral("+ 2 за&дачи"));
     choose(2);
@@ -644,7 +667,7 @@ TEST_F(TaskWork, TaskAndSolutionPicturesAndTheirFullSizeView)
     EXPECT_EQ(t.IllustrationSource, 1);
     EXPECT_EQ(t.Picture_Dn[0]->pixmap().size(), QSize(400, 20));
     t.Picture_Dn_Click();
-    lesson::Dalp_Gra *viewer = window->secondaryWindows().pictureViewerIfOpen();
+    lesson::Dalp_Gra *viewer = secondaryWindows().pictureViewerIfOpen();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
     const QSizeF twips = platform::pixelsToTwips(QSize(400, 20), &t);
@@ -655,12 +678,12 @@ TEST_F(TaskWork, TaskAndSolutionPicturesAndTheirFullSizeView)
     EXPECT_EQ(t.IllustrationSource, 2);
     EXPECT_EQ(t.Picture_Dn[0]->pixmap().size(), QSize(40, 30));
     t.Picture_Dn_Click();  // the box shows all of it
-    EXPECT_FALSE(window->secondaryWindows().pictureViewer().isVisible());
+    EXPECT_FALSE(secondaryWindows().pictureViewer().isVisible());
 
     choose(2);  // no picture: the empty one, and a click does nothing
     EXPECT_TRUE(t.Picture_Dn[0]->pixmap().isNull());
     t.Picture_Dn_Click();
-    EXPECT_FALSE(window->secondaryWindows().pictureViewer().isVisible());
+    EXPECT_FALSE(secondaryWindows().pictureViewer().isVisible());
 }
 
 // A picture file that cannot be read is told once, naming the file, in the
@@ -674,13 +697,13 @@ TEST_F(TaskWork, ADamagedPictureIsToldOnceNamingItsFile)
     store.content().list(u"Spi_GR", 1).setItem(1, QStringLiteral("5"));
     store.content().list(u"Spi_GR", 1).setItem(2, QStringLiteral("5"));
     store.content().list(u"Spi_GR", 3).setItem(1, QStringLiteral("5"));
-    tasks::Dalp_n &t = openTasks();
+    tasks::Dalp_n &t = openTasksFromLesson();
     ASSERT_EQ(questions().size(), 1) << questions().join('|').toStdString();
     EXPECT_TRUE(questions().front().contains(file)) << questions().front().toStdString();
     EXPECT_EQ(fake.messages.shown.front().title, QStringLiteral("Електронен урок"));
     EXPECT_TRUE(t.Picture_Dn[0]->pixmap().isNull());
     t.Picture_Dn_Click();
-    EXPECT_EQ(window->secondaryWindows().pictureViewerIfOpen(), nullptr);
+    EXPECT_EQ(secondaryWindows().pictureViewerIfOpen(), nullptr);
 
     choose(2);  // the same picture: the change question only
     EXPECT_EQ(questions().size(), 2);
@@ -693,7 +716,7 @@ TEST_F(TaskWork, FocusShowsTheLastFocusedFieldEditableOnlyForTheAnswer)
 {
     tasks::Dalp_n &t = openTasks();
     t.mnu_Pylen_Ekran->trigger();  // the condition field had the focus last
-    appearance::Dalp_Zad *zad = window->secondaryWindows().fullScreenTextIfOpen();
+    appearance::Dalp_Zad *zad = secondaryWindows().fullScreenTextIfOpen();
     ASSERT_NE(zad, nullptr);
     EXPECT_EQ(zad->Obsho_Pole->toPlainText(), field(2));
     EXPECT_TRUE(zad->Obsho_Pole->isReadOnly());

@@ -1,5 +1,5 @@
 #include "appearance/ColourNumber.h"
-#include "support/LessonWindowFixture.h"
+#include "support/TasksWindowFixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -9,14 +9,14 @@
 
 namespace {
 
-class TasksWindow : public LessonWindowTest
+// The tasks window on its own, unless the lesson window is part of the test.
+class TasksWindow : public TasksWindowTest
 {
 };
 
 TEST_F(TasksWindow, QuestionsHaveTheirTextsTitleAndNoPreselected)
 {
-    startWithConfig();
-    tasks::Dalp_n &t = tasks();
+    tasks::Dalp_n &t = openTasks();
     const std::pair<quint8, const char *> questions[] = {
         {2, "Да премина ли към друга задача?"},
         {3, "Задачата е с повишена трудност! \nСмятате ли, че ще се справите?"},
@@ -39,8 +39,7 @@ TEST_F(TasksWindow, QuestionsHaveTheirTextsTitleAndNoPreselected)
 
 TEST_F(TasksWindow, SelectingATermShowsItsDefinitionFoundByText)
 {
-    startWithConfig();
-    tasks::Dalp_n &t = tasks();
+    tasks::Dalp_n &t = openTasks();
     // Sorted: "#if", "Блок", "Директива", "Макрос"; the store order is different.
     t.List_Dn[0]->setCurrentRow(3);
     EXPECT_EQ(t.Text_Dn[1]->toPlainText(), QStringLiteral("Макрос\nОбяснение 1"));
@@ -52,8 +51,7 @@ TEST_F(TasksWindow, SelectingATermShowsItsDefinitionFoundByText)
 TEST_F(TasksWindow, OfTwoEqualTermsTheLaterDefinitionWins)
 {
     store.content().list(u"glos_All", 0).setItem(4, QStringLiteral("Макрос"));
-    startWithConfig();
-    tasks::Dalp_n &t = tasks();
+    tasks::Dalp_n &t = openTasks();
     t.List_Dn[0]->setCurrentRow(2);  // "Макрос" (the first of the two)
     EXPECT_EQ(t.SelectedTerm, 4);
     EXPECT_EQ(t.Text_Dn[1]->toPlainText(), QStringLiteral("Блок\nОбяснение 4"));  // Glos(4)
@@ -62,7 +60,7 @@ TEST_F(TasksWindow, OfTwoEqualTermsTheLaterDefinitionWins)
 TEST_F(TasksWindow, TheRememberedTermIsSelectedAtStartUp)
 {
     store.sessionRecord().setItem(1, QStringLiteral("2"));
-    startWithConfig();
+    openTasks();
     EXPECT_EQ(tasks().List_Dn[0]->currentRow(), 2);
     EXPECT_EQ(tasks().Text_Dn[1]->toPlainText(), QStringLiteral("Директива\nОбяснение 2"));
 }
@@ -70,8 +68,7 @@ TEST_F(TasksWindow, TheRememberedTermIsSelectedAtStartUp)
 TEST_F(TasksWindow, TermPictureComesFromTheDictionaryPictureNumbers)
 {
     store.content().list(u"Spi_GR", 0).setItem(1, QStringLiteral("1"));
-    startWithConfig();
-    tasks::Dalp_n &t = tasks();
+    tasks::Dalp_n &t = openTasks();
     t.List_Dn[0]->setCurrentRow(3);  // Макрос, term 1
     EXPECT_EQ(t.Picture_Dn[0]->pixmap().size(), QSize(40, 30));
     t.List_Dn[0]->setCurrentRow(1);  // Блок, term 4: no picture
@@ -80,8 +77,7 @@ TEST_F(TasksWindow, TermPictureComesFromTheDictionaryPictureNumbers)
 
 TEST_F(TasksWindow, FocusedFieldIsHighlightedAndTheClipboardEmptied)
 {
-    startWithConfig();
-    tasks::Dalp_n &t = tasks();
+    tasks::Dalp_n &t = openTasks();
     store.appearance().setItem(7, QString::number(appearance::rgbNumber(1, 2, 3)));
     const int clears = fake.clipboard.clears;
     t.Text_Dn_GotFocus(0);
