@@ -5,10 +5,10 @@
 #include "content/PictureDescription.h"
 #include "content/Store.h"
 #include "lesson/Dalp_Gra.h"
-#include "lesson/LessonMessages.h"
 #include "lesson/SecondaryWindows.h"
 #include "platform/ControlTable.h"
 #include "platform/LiveAccessibility.h"
+#include "platform/Messages.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -29,7 +29,8 @@ void Dalp_n::ShowIllustration(int k)
         Picture_Dn[0]->clear();
     else
         Picture_Dn[0]->setPixmap(QPixmap::fromImage(picture));
-    lesson::tellUnreadablePictures(m_platform.messages, this, m_store.content(), Timer_n);
+    platform::tellUnreadablePictures(m_platform.messages, this, m_store.content().newUnreadablePictureFiles(),
+                                     Timer_n);
     platform::describePicture(Picture_Dn[0], content::pictureDescription(m_store.content(), picture));
 }
 

@@ -5,10 +5,10 @@
 #include "Scrambler.h"
 #include "TaskAnnouncements.h"
 #include "TaskMessages.h"
-#include "lesson/LessonMessages.h"
 #include "content/Store.h"
 #include "platform/ControlTable.h"
 #include "platform/LiveAccessibility.h"
+#include "platform/Messages.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -48,7 +48,7 @@ private:
 
 QString Dalp_n::Greska_Otgowor2(quint8 Ot_kyde)
 {
-    return lesson::askWord(m_platform.messages, this, taskMessage(Ot_kyde));
+    return platform::askWord(m_platform.messages, this, taskMessage(Ot_kyde));
 }
 
 QString Dalp_n::Fn_Decrypt(const QString &Tekst_za_dekodirane) const
