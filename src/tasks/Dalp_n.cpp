@@ -164,7 +164,7 @@ void unindent(QPlainTextEdit *field)
 
 } // namespace
 
-Dalp_n::Dalp_n(content::Store &store, platform::Platform platform, lesson::SecondaryWindows &windows,
+Dalp_n::Dalp_n(content::Store &store, platform::Platform platform, SmallWindows &windows,
                QWidget *parent)
     : QMainWindow(parent), m_store(store), m_platform(platform), m_windows(windows)
 {
