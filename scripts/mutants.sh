@@ -52,9 +52,9 @@ mutant twips-left-truncated src/platform/Twips.cpp \
     'const int left = int(std::lround(twips.left() * sx));' 'const int left = int(twips.left() * sx);' \
     "platform_tests" '*'
 # Fault paths and rarer inputs.
-mutant flush-check-dropped src/content/TextFile.cpp \
+mutant flush-check-dropped src/platform/FileWriter.cpp \
     'if (!file.flush() || file.error() != QFileDevice::NoError)' 'if (false)' \
-    "content_tests" '*'
+    "platform_tests content_tests" '*'
 mutant gif-refused src/content/LessonPackage.cpp \
     'if (ending != QLatin1StringView("jpg") && ending != QLatin1StringView("gif")) {' 'if (ending != QLatin1StringView("jpg")) {' \
     "content_tests" '*'

@@ -1,13 +1,16 @@
 #include "ApplyAppearance.h"
 
-#include "ColourNumber.h"
 #include "content/List.h"
+#include "platform/ColourNumber.h"
 
 #include <QWidget>
 
 namespace appearance {
 
 namespace {
+
+using platform::setBackgroundNumber;
+using platform::setTextColourNumber;
 
 void setBackgrounds(const std::vector<QWidget *> &widgets, const content::List &look, int item)
 {

@@ -1,9 +1,9 @@
 #include "Cwiat.h"
 
-#include "ColourNumber.h"
 #include "content/Numbers.h"
 #include "content/Store.h"
 #include "platform/Accessibility.h"
+#include "platform/ColourNumber.h"
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
 
@@ -26,9 +26,15 @@ namespace appearance {
 
 namespace {
 
+using platform::colourCodeText;
+using platform::colourParts;
+using platform::ColourParts;
 using platform::ControlKind;
 using platform::ControlSpec;
 using platform::MenuSpec;
+using platform::rgbNumber;
+using platform::setBackgroundNumber;
+using platform::setTextColourNumber;
 
 constexpr qint32 kRed = rgbNumber(192, 0, 0);
 constexpr qint32 kGreen = rgbNumber(0, 192, 0);

@@ -1,9 +1,9 @@
 #include "Dalp_Zad.h"
 
-#include "ColourNumber.h"
 #include "content/Numbers.h"
 #include "content/Store.h"
 #include "platform/Accessibility.h"
+#include "platform/ColourNumber.h"
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
 
@@ -18,6 +18,9 @@ namespace {
 
 using platform::ControlKind;
 using platform::ControlSpec;
+using platform::rgbNumber;
+using platform::setBackgroundNumber;
+using platform::setTextColourNumber;
 
 const ControlSpec kControls[] = {
     {"List_font", -1, ControlKind::List, 120, 120, 1815, 330, "", " Изберете желан размер на шрифта",

@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-class QFileDevice;
-
 namespace content {
 
 // The text in Windows-1251, the lesson's code page. Each character the page
@@ -27,23 +25,9 @@ struct WriteResult
 };
 
 // Writes `text` to `fileName` in Windows-1251 (see toWindows1251), replacing the
-// file as a whole: a failed write leaves any earlier file untouched. Line breaks
-// are written as carriage return + line feed.
+// file as a whole (platform::replaceFileContents): a failed write leaves any
+// earlier file untouched. Line breaks are written as carriage return + line feed.
 WriteResult writeWindows1251File(const QString &fileName, const QString &text);
-
-// Replaces `fileName` with `bytes` as a whole: the bytes go to a temporary file
-// that takes the file's place only once every byte is on the disk, so a failed
-// write (a full disk, a file size limit) leaves any earlier file untouched.
-// Returns the message for the user, empty on success:
-// "Файлът „NAME“ не можа да бъде записан: REASON" (see fileErrorReason).
-QString replaceFileContents(const QString &fileName, const QByteArray &bytes);
-
-// Why `file` could not be opened, read or written, for the user: the usual
-// causes in Bulgarian (a full disk, a file too large, no permission, a
-// read-only disk, no such file or folder, ...); any other cause in the
-// system's own words, which are better than none. `systemError` is errno
-// taken right after the failed call, for when Qt gives no cause itself.
-QString fileErrorReason(const QFileDevice &file, int systemError = 0);
 
 // The sentence for the user after a save that replaced characters; shown once
 // per save. The constant is UTF-8.

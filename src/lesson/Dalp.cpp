@@ -8,6 +8,7 @@
 #include "platform/Accessibility.h"
 #include "platform/ControlTable.h"
 #include "platform/ListChoice.h"
+#include "platform/Messages.h"
 #include "platform/TimerPause.h"
 #include "platform/Twips.h"
 #include "tasks/Dalp_n.h"
@@ -244,18 +245,19 @@ platform::DriveType Dalp::CurrentDriveType()
 
 QString Dalp::Greska_Otgowor1(quint8 Ot_kyde)
 {
-    return askWord(m_platform.messages, this, lessonMessage(Ot_kyde));
+    return platform::askWord(m_platform.messages, this, lessonMessage(Ot_kyde));
 }
 
 void Dalp::tellSavingOff(platform::DriveType drive)
 {
     const platform::TimerPause pause(Timer1);
-    askWord(m_platform.messages, this, savingOffMessage(drive));
+    platform::askWord(m_platform.messages, this, savingOffMessage(drive));
 }
 
 void Dalp::tellUnreadablePictures()
 {
-    lesson::tellUnreadablePictures(m_platform.messages, this, m_store.content(), Timer1);
+    platform::tellUnreadablePictures(m_platform.messages, this, m_store.content().newUnreadablePictureFiles(),
+                                     Timer1);
 }
 
 void Dalp::Izhod_Click()
@@ -267,8 +269,8 @@ void Dalp::Izhod_Click()
     m_exiting = true;
     const ReportResult report = WriteSessionReport(m_store, CurrentDriveType());
     if (!report.error.isEmpty())
-        m_platform.messages.show(this, {QString::fromUtf8(kMessageTitle), report.error, platform::Buttons::Ok,
-                                        platform::Icon::Critical, false});
+        m_platform.messages.show(this, {QString::fromUtf8(platform::kMessageTitle), report.error,
+                                        platform::Buttons::Ok, platform::Icon::Critical, false});
     m_platform.exit.endProgram();
 }
 

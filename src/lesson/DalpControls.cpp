@@ -3,8 +3,8 @@
 // keys) and the code that makes the widgets from them.
 #include "Dalp.h"
 
-#include "appearance/ColourNumber.h"
 #include "platform/Accessibility.h"
+#include "platform/ColourNumber.h"
 #include "platform/ControlTable.h"
 #include "platform/LiveAccessibility.h"
 
@@ -22,9 +22,9 @@ using platform::ControlKind;
 using platform::ControlSpec;
 using platform::MenuSpec;
 
-constexpr qint32 kWindowColour = appearance::rgbNumber(128, 0, 0);
-constexpr qint32 kFieldColour = appearance::rgbNumber(0, 128, 0);
-constexpr qint32 kButtonColour = appearance::rgbNumber(192, 0, 0);
+constexpr qint32 kWindowColour = platform::rgbNumber(128, 0, 0);
+constexpr qint32 kFieldColour = platform::rgbNumber(0, 128, 0);
+constexpr qint32 kButtonColour = platform::rgbNumber(192, 0, 0);
 
 // Controls of the lesson window; geometry in twips of its design client area.
 // The two clear labels come before the tape bars, so the bars lie over them.
@@ -45,10 +45,10 @@ const ControlSpec kControls[] = {
      " Ако нямате къде или с какво да пишете, моля заповядайте на дъската. Там има и място, и тебешир.",
      kButtonColour},
     {"List_Da", 0, ControlKind::List, 1150, 1200, 10000, 1200, "", "План на урока - точка/подточка ", kFieldColour},
-    {"Shape_Lenta", 0, ControlKind::Shape, 11500, 495, 195, 5000, "", "", appearance::rgbNumber(0xC0, 0xC0, 0x00)},
-    {"Shape_Lenta", 1, ControlKind::Shape, 11500, 5500, 195, 15, "", "", appearance::rgbNumber(0xE0, 0xE0, 0xE0)},
-    {"Shape_Lenta", 2, ControlKind::Shape, 360, 7200, 11000, 195, "", "", appearance::rgbNumber(0xC0, 0x00, 0x00)},
-    {"Shape_Lenta", 3, ControlKind::Shape, 360, 7200, 15, 195, "", "", appearance::rgbNumber(0x00, 0xC0, 0x00)},
+    {"Shape_Lenta", 0, ControlKind::Shape, 11500, 495, 195, 5000, "", "", platform::rgbNumber(0xC0, 0xC0, 0x00)},
+    {"Shape_Lenta", 1, ControlKind::Shape, 11500, 5500, 195, 15, "", "", platform::rgbNumber(0xE0, 0xE0, 0xE0)},
+    {"Shape_Lenta", 2, ControlKind::Shape, 360, 7200, 11000, 195, "", "", platform::rgbNumber(0xC0, 0x00, 0x00)},
+    {"Shape_Lenta", 3, ControlKind::Shape, 360, 7200, 15, 195, "", "", platform::rgbNumber(0x00, 0xC0, 0x00)},
 };
 
 const MenuSpec kMenus[] = {
@@ -105,7 +105,7 @@ const platform::MenuKeySpec kMenuKeys[] = {
 
 void Dalp::createControls()
 {
-    appearance::setBackgroundNumber(this, kWindowColour);
+    platform::setBackgroundNumber(this, kWindowColour);
     const platform::Controls c = platform::createControls(centralWidget(), kControls);
     platform::bindGroup(c, "List_Da", List_Da);
     platform::bindGroup(c, "Text_D", Text_D);
@@ -116,7 +116,7 @@ void Dalp::createControls()
     for (QWidget *w : {static_cast<QWidget *>(Text_D[0]), static_cast<QWidget *>(Text_D[1]),
                        static_cast<QWidget *>(List_Da[0])}) {
         w->setFont(textFont);
-        appearance::setTextColourNumber(w, appearance::kSystemWindowText);
+        platform::setTextColourNumber(w, platform::kSystemWindowText);
     }
     platform::describeControls(this, kAccessible);
     platform::exposeTape(Label_D[1]);

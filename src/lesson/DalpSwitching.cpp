@@ -2,11 +2,11 @@
 // colour and font window.
 #include "Dalp.h"
 
-#include "appearance/ColourNumber.h"
 #include "appearance/Cwiat.h"
 #include "appearance/Dalp_Zad.h"
 #include "content/Numbers.h"
 #include "content/Store.h"
+#include "platform/ColourNumber.h"
 #include "platform/ControlTable.h"
 #include "tasks/Dalp_n.h"
 
@@ -43,10 +43,10 @@ void Dalp::FillAppearanceList()
     content::List &look = m_store.appearance();
     look.setItem(1, Text_D[0]->font().family());
     look.setItem(2, content::decimalText(std::round(Text_D[0]->font().pointSizeF() * 10000) / 10000));
-    look.setItem(3, QString::number(appearance::backgroundNumber(this)));
-    look.setItem(11, QString::number(appearance::textColourNumber(Text_D[0])));
-    look.setItem(7, QString::number(appearance::backgroundNumber(Text_D[0])));
-    look.setItem(15, QString::number(appearance::backgroundNumber(Label_D[3])));
+    look.setItem(3, QString::number(platform::backgroundNumber(this)));
+    look.setItem(11, QString::number(platform::textColourNumber(Text_D[0])));
+    look.setItem(7, QString::number(platform::backgroundNumber(Text_D[0])));
+    look.setItem(15, QString::number(platform::backgroundNumber(Label_D[3])));
 }
 
 appearance::AppearanceTargets Dalp::appearanceTargets()

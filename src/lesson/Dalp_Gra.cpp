@@ -1,6 +1,6 @@
 #include "Dalp_Gra.h"
 
-#include "appearance/ColourNumber.h"
+#include "platform/ColourNumber.h"
 #include "platform/LiveAccessibility.h"
 #include "platform/Twips.h"
 
@@ -20,7 +20,7 @@ Dalp_Gra::Dalp_Gra(QWidget *parent)
 {
     setObjectName(QStringLiteral("Dalp_Gra"));
     setWindowTitle(QString::fromUtf8(kCaption));
-    appearance::setBackgroundNumber(this, appearance::rgbNumber(134, 0, 0));
+    platform::setBackgroundNumber(this, platform::rgbNumber(134, 0, 0));
 
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);

@@ -1,10 +1,6 @@
 #include "LessonMessages.h"
 
-#include "content/LessonContent.h"
-#include "platform/TimerPause.h"
-
-#include <QDir>
-#include <QWidget>
+#include "platform/Messages.h"
 
 namespace lesson {
 
@@ -12,7 +8,7 @@ std::optional<platform::MessageRequest> lessonMessage(quint8 code)
 {
     using platform::Buttons;
     using platform::Icon;
-    const QString title = QString::fromUtf8(kMessageTitle);
+    const QString title = QString::fromUtf8(platform::kMessageTitle);
     switch (code) {
     case 1:
         return platform::MessageRequest{
@@ -34,15 +30,6 @@ std::optional<platform::MessageRequest> lessonMessage(quint8 code)
     default:
         return std::nullopt;
     }
-}
-
-QString askWord(platform::MessageBoxes &boxes, QWidget *window,
-                const std::optional<platform::MessageRequest> &request)
-{
-    if (!request)
-        return QStringLiteral("No");
-    QWidget *parent = window && window->isVisible() ? window : nullptr;
-    return boxes.show(parent, *request) == platform::Answer::Yes ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
 std::optional<platform::MessageRequest> savingOffMessage(platform::DriveType drive)
@@ -67,32 +54,12 @@ std::optional<platform::MessageRequest> savingOffMessage(platform::DriveType dri
         return std::nullopt;
     }
     return platform::MessageRequest{
-        QString::fromUtf8(kMessageTitle),
+        QString::fromUtf8(platform::kMessageTitle),
         QStringLiteral("Записването е изключено.\nУрокът е стартиран от %1, затова решенията на задачите "
                        "и отчетът за урока няма да бъдат записани.\n"
                        "За да се записват, стартирайте урока от твърдия диск или от флаш памет.")
             .arg(where),
         platform::Buttons::Ok, platform::Icon::None, false};
-}
-
-platform::MessageRequest unreadablePictureMessage(const QString &file)
-{
-    return platform::MessageRequest{
-        QString::fromUtf8(kMessageTitle),
-        QStringLiteral("Картината не може да бъде показана: файлът\n%1\nе повреден или не е картина.")
-            .arg(QDir::toNativeSeparators(file)),
-        platform::Buttons::Ok, platform::Icon::Critical, false};
-}
-
-void tellUnreadablePictures(platform::MessageBoxes &boxes, QWidget *window, content::LessonContent &lesson,
-                            QTimer *timer)
-{
-    const QStringList files = lesson.newUnreadablePictureFiles();
-    if (files.isEmpty())
-        return;
-    const platform::TimerPause pause(timer);
-    for (const QString &file : files)
-        askWord(boxes, window, unreadablePictureMessage(file));
 }
 
 } // namespace lesson

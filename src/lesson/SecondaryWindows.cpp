@@ -67,6 +67,13 @@ Dalp_Gra &SecondaryWindows::pictureViewer()
     return openOrRecreate(m_viewer, [] { return new Dalp_Gra; });
 }
 
+void SecondaryWindows::showPicture(const QImage &picture, const QSizeF &outerTwips, const QString &alternative)
+{
+    Dalp_Gra &viewer = pictureViewer();
+    viewer.showPicture(picture, outerTwips);
+    viewer.describePicture(alternative);
+}
+
 tasks::Dalp_Glos &SecondaryWindows::typeAndLevel()
 {
     return openOrRecreate(m_typeAndLevel, [this] { return new tasks::Dalp_Glos(m_store); });

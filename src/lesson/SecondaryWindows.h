@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearance/ApplyAppearance.h"
+#include "tasks/SmallWindows.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,10 +14,6 @@ namespace appearance {
 class Cwiat;
 class Dalp_Zad;
 }
-namespace tasks {
-class Dalp_Glos;
-}
-
 namespace lesson {
 
 class Dalp_Gra;
@@ -25,16 +22,18 @@ class Dalp_Gra;
 // full-screen text window, the picture viewer, the type and difficulty window
 // and the colour and font window. Each is created on first use
 // and again on the next use after the student closed it; whatever must outlive
-// a closed window is kept in the store.
-class SecondaryWindows : public QObject
+// a closed window is kept in the store. The tasks window reaches the ones it
+// opens through tasks::SmallWindows.
+class SecondaryWindows : public QObject, public tasks::SmallWindows
 {
 public:
     explicit SecondaryWindows(content::Store &store);
-    ~SecondaryWindows();
+    ~SecondaryWindows() override;
 
-    appearance::Dalp_Zad &fullScreenText();
+    appearance::Dalp_Zad &fullScreenText() override;
     Dalp_Gra &pictureViewer();
-    tasks::Dalp_Glos &typeAndLevel();
+    tasks::Dalp_Glos &typeAndLevel() override;
+    void showPicture(const QImage &picture, const QSizeF &outerTwips, const QString &alternative) override;
     // The colour and font window; a new one reads the appearance list as it is.
     appearance::Cwiat &colourWindow();
     // The controls that the colour window's "Запис" gives the look.

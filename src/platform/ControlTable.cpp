@@ -1,8 +1,8 @@
 #include "ControlTable.h"
 
+#include "ColourNumber.h"
 #include "TextFieldWidget.h"
 #include "Twips.h"
-#include "appearance/ColourNumber.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,7 +86,7 @@ Controls createControls(QWidget *parent, std::span<const ControlSpec> table)
         control->setObjectName(name);
         control->setToolTip(QString::fromUtf8(row.tooltip));
         if (row.background != kNoColour)
-            appearance::setBackgroundNumber(control, row.background);
+            platform::setBackgroundNumber(control, row.background);
         placeInTwips(control, QRectF(row.left, row.top, row.width, row.height));
         control->setVisible(!row.hidden);
         controls.insert(name, control);

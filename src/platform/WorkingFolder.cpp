@@ -1,6 +1,6 @@
 #include "WorkingFolder.h"
 
-#include "content/TextFile.h"
+#include "FileWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,9 +34,9 @@ WorkingFolder chooseWorkingFolder(const QString &deliveredConfig, const QString 
         // Written whole or not at all, so a half copy never stands in its place.
         QFile source(deliveredConfig);
         const QString error = source.open(QIODevice::ReadOnly)
-                                  ? content::replaceFileContents(config, source.readAll())
+                                  ? replaceFileContents(config, source.readAll())
                                   : QStringLiteral("Файлът „%1“ не може да бъде прочетен: %2")
-                                        .arg(deliveredConfig, content::fileErrorReason(source));
+                                        .arg(deliveredConfig, fileErrorReason(source));
         if (!error.isEmpty())
             return {lessonFolder, error};
     }

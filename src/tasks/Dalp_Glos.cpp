@@ -1,9 +1,9 @@
 #include "Dalp_Glos.h"
 
-#include "appearance/ColourNumber.h"
 #include "content/Numbers.h"
 #include "content/Store.h"
 #include "platform/Accessibility.h"
+#include "platform/ColourNumber.h"
 #include "platform/ControlTable.h"
 #include "platform/Twips.h"
 
@@ -19,9 +19,9 @@ using platform::ControlSpec;
 // Client area 7200 x 4320 twips; the two lists side by side.
 const ControlSpec kControls[] = {
     {"Wremena", 3, ControlKind::SortedList, 120, 120, 3420, 4080, "",
-     " Описва във възходящ ред сложността на задачите ", appearance::rgbNumber(0, 128, 0)},
+     " Описва във възходящ ред сложността на задачите ", platform::rgbNumber(0, 128, 0)},
     {"Wremena", 5, ControlKind::SortedList, 3660, 120, 3420, 4080, "",
-     "  Описва във във взъходящ ред типа решение  на задачите ", appearance::rgbNumber(0, 128, 0)},
+     "  Описва във във взъходящ ред типа решение  на задачите ", platform::rgbNumber(0, 128, 0)},
 };
 
 const platform::AccessibleSpec kAccessible[] = {
@@ -39,7 +39,7 @@ Dalp_Glos::Dalp_Glos(content::Store &store, QWidget *parent) : QWidget(parent, Q
 {
     setObjectName(QStringLiteral("Dalp_Glos"));
     setWindowTitle(QString::fromUtf8(kCaption));
-    appearance::setBackgroundNumber(this, appearance::rgbNumber(128, 0, 0));
+    platform::setBackgroundNumber(this, platform::rgbNumber(128, 0, 0));
     const platform::Controls c = platform::createControls(this, kControls);
     Wremena3 = static_cast<QListWidget *>(c.value(QStringLiteral("Wremena(3)")));
     Wremena5 = static_cast<QListWidget *>(c.value(QStringLiteral("Wremena(5)")));

@@ -1,10 +1,10 @@
 #include "Dalp_n.h"
 
-#include "appearance/ColourNumber.h"
 #include "content/List.h"
 #include "content/Numbers.h"
 #include "content/Store.h"
 #include "platform/Accessibility.h"
+#include "platform/ColourNumber.h"
 #include "platform/ControlTable.h"
 #include "platform/LiveAccessibility.h"
 #include "platform/Twips.h"
@@ -33,8 +33,8 @@ using platform::ControlKind;
 using platform::ControlSpec;
 using platform::MenuSpec;
 
-constexpr qint32 kWindowColour = appearance::rgbNumber(128, 0, 0);
-constexpr qint32 kFieldColour = appearance::rgbNumber(0, 128, 0);
+constexpr qint32 kWindowColour = platform::rgbNumber(128, 0, 0);
+constexpr qint32 kFieldColour = platform::rgbNumber(0, 128, 0);
 
 // Controls of the tasks window; geometry in twips of its design client area
 // (11910 x 8220). The lesson window's layout moves the visible ones.
@@ -164,7 +164,7 @@ void unindent(QPlainTextEdit *field)
 
 } // namespace
 
-Dalp_n::Dalp_n(content::Store &store, platform::Platform platform, lesson::SecondaryWindows &windows,
+Dalp_n::Dalp_n(content::Store &store, platform::Platform platform, SmallWindows &windows,
                QWidget *parent)
     : QMainWindow(parent), m_store(store), m_platform(platform), m_windows(windows)
 {
@@ -173,7 +173,7 @@ Dalp_n::Dalp_n(content::Store &store, platform::Platform platform, lesson::Secon
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    appearance::setBackgroundNumber(this, kWindowColour);
+    platform::setBackgroundNumber(this, kWindowColour);
     createControls();
     createMenus();
     // Made at once, so that the client area keeps one size for the layout.
@@ -199,7 +199,7 @@ void Dalp_n::createControls()
     const QFont textFont(QStringLiteral("Times New Roman"), 12);
     for (QPlainTextEdit *field : Text_Dn) {
         field->setFont(textFont);
-        appearance::setTextColourNumber(field, appearance::kSystemWindowText);
+        platform::setTextColourNumber(field, platform::kSystemWindowText);
         field->installEventFilter(this);
     }
     platform::describeControls(this, kAccessible);
@@ -393,7 +393,7 @@ void Dalp_n::Text_Dn_GotFocus(int index)
 {
     const auto normal = qint32(m_store.appearance().number(7));
     for (int k = 0; k <= 4; ++k)
-        appearance::setBackgroundNumber(Text_Dn[k], k == index ? kFocusColour : normal);
+        platform::setBackgroundNumber(Text_Dn[k], k == index ? kFocusColour : normal);
     m_platform.clipboard.clear();
     LastFocusField = quint8(index);
 }

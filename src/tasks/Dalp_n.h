@@ -19,11 +19,9 @@ class QTimer;
 namespace content {
 class Store;
 }
-namespace lesson {
-class SecondaryWindows;
-}
-
 namespace tasks {
+
+class SmallWindows;
 
 // The tasks and dictionary window: terms with their definitions and the
 // numbered tasks with their countdown, hint and author's solution. Created
@@ -37,7 +35,7 @@ public:
     // Background of the text field that has the focus: RGB(125, 110, 105).
     static constexpr qint32 kFocusColour = 6909565;
 
-    Dalp_n(content::Store &store, platform::Platform platform, lesson::SecondaryWindows &windows,
+    Dalp_n(content::Store &store, platform::Platform platform, SmallWindows &windows,
            QWidget *parent = nullptr);
     ~Dalp_n() override;
 
@@ -181,7 +179,7 @@ private:
 
     content::Store &m_store;
     platform::Platform m_platform;
-    lesson::SecondaryWindows &m_windows;
+    SmallWindows &m_windows;
     TaskWork m_work{m_store};
     ProgramCheck *m_check = nullptr;
     // Whether the task picture shows a lesson picture (not the empty one).

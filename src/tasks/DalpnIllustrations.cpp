@@ -1,14 +1,13 @@
 // The tasks window's picture, its full-size view and the full-screen text.
 #include "Dalp_n.h"
+#include "SmallWindows.h"
 
 #include "appearance/Dalp_Zad.h"
 #include "content/PictureDescription.h"
 #include "content/Store.h"
-#include "lesson/Dalp_Gra.h"
-#include "lesson/LessonMessages.h"
-#include "lesson/SecondaryWindows.h"
 #include "platform/ControlTable.h"
 #include "platform/LiveAccessibility.h"
+#include "platform/Messages.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -29,7 +28,8 @@ void Dalp_n::ShowIllustration(int k)
         Picture_Dn[0]->clear();
     else
         Picture_Dn[0]->setPixmap(QPixmap::fromImage(picture));
-    lesson::tellUnreadablePictures(m_platform.messages, this, m_store.content(), Timer_n);
+    platform::tellUnreadablePictures(m_platform.messages, this, m_store.content().newUnreadablePictureFiles(),
+                                     Timer_n);
     platform::describePicture(Picture_Dn[0], content::pictureDescription(m_store.content(), picture));
 }
 
@@ -48,8 +48,8 @@ void Dalp_n::Picture_Dn_Click()
     if (box.width() > size.width() && box.height() > size.height())
         return;  // the box already shows all of it
     // Room for the frame (2 x 50 twips) and for the frame and caption (3 x 50).
-    m_windows.pictureViewer().showPicture(picture, size + QSizeF(100, 150));
-    m_windows.pictureViewer().describePicture(content::pictureDescription(m_store.content(), picture));
+    m_windows.showPicture(picture, size + QSizeF(100, 150),
+                          content::pictureDescription(m_store.content(), picture));
 }
 
 void Dalp_n::mnu_Pylen_Ekran_Click()

@@ -1,9 +1,9 @@
 // The tasks window's type and difficulty window and its further tasks.
 #include "Dalp_Glos.h"
 #include "Dalp_n.h"
+#include "SmallWindows.h"
 
 #include "content/Store.h"
-#include "lesson/SecondaryWindows.h"
 #include "platform/ControlTable.h"
 
 #include <QAction>

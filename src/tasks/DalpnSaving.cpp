@@ -4,8 +4,8 @@
 
 #include "content/Store.h"
 #include "content/TextFile.h"
-#include "lesson/LessonMessages.h"
 #include "platform/ControlTable.h"
+#include "platform/Messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,7 +52,7 @@ bool Dalp_n::WriteTaskFile(int what)
 void Dalp_n::showMessage(const QString &text, platform::Icon icon)
 {
     m_platform.messages.show(isVisible() ? this : nullptr,
-                             {QString::fromUtf8(lesson::kMessageTitle), text, platform::Buttons::Ok, icon, false});
+                             {QString::fromUtf8(platform::kMessageTitle), text, platform::Buttons::Ok, icon, false});
 }
 
 } // namespace tasks

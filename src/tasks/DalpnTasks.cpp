@@ -5,9 +5,9 @@
 #include "TaskAnnouncements.h"
 #include "TaskMessages.h"
 #include "content/Store.h"
-#include "lesson/LessonMessages.h"
 #include "platform/ControlTable.h"
 #include "platform/LiveAccessibility.h"
+#include "platform/Messages.h"
 #include "platform/TimerPause.h"
 
 #include <QLabel>
@@ -19,7 +19,7 @@ namespace tasks {
 
 QString Dalp_n::Greska_Otgowor2(quint8 Ot_kyde)
 {
-    return lesson::askWord(m_platform.messages, this, taskMessage(Ot_kyde));
+    return platform::askWord(m_platform.messages, this, taskMessage(Ot_kyde));
 }
 
 void Dalp_n::taskSelected()

@@ -1,6 +1,6 @@
 #include "TaskMessages.h"
 
-#include "lesson/LessonMessages.h"
+#include "platform/Messages.h"
 
 namespace tasks {
 
@@ -17,7 +17,7 @@ std::optional<platform::MessageRequest> taskMessage(quint8 code)
     default:
         return std::nullopt;
     }
-    return platform::MessageRequest{QString::fromUtf8(lesson::kMessageTitle), text, platform::Buttons::YesNo,
+    return platform::MessageRequest{QString::fromUtf8(platform::kMessageTitle), text, platform::Buttons::YesNo,
                                     platform::Icon::None, true};
 }
 

@@ -1,10 +1,10 @@
 // Every caption of every window fits its control at the fonts the windows are
 // delivered with: nothing the student reads is cut off.
-#include "appearance/ColourNumber.h"
 #include "appearance/Cwiat.h"
 #include "appearance/Dalp_Zad.h"
 #include "lesson/Dalp_Gra.h"
 #include "lesson/SecondaryWindows.h"
+#include "platform/ColourNumber.h"
 #include "support/LessonWindowFixture.h"
 #include "tasks/Dalp_Glos.h"
 
@@ -100,7 +100,7 @@ TEST_F(Captions, TheColourCodeFitsForEveryColourOfTheSliders)
     window->mnu_Cwqt->trigger();
     appearance::Cwiat &c = window->secondaryWindows().colourWindow();
     for (const qint32 colour : {0xFFFFFF, 0xDDDDDD, 0xAAAAAA, 0x888888}) {
-        const Fit fit = labelFit(c.Label_Cv[3], appearance::colourCodeText(colour));
+        const Fit fit = labelFit(c.Label_Cv[3], platform::colourCodeText(colour));
         EXPECT_LE(fit.needed.width(), fit.room.width()) << fit.text.toStdString();
         EXPECT_LE(fit.needed.height(), fit.room.height()) << fit.text.toStdString();
     }

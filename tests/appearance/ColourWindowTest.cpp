@@ -1,8 +1,8 @@
 // The colour and font window opened from the lesson window, and "Запис" and
 // "Отказ" with their effect on every window.
-#include "appearance/ColourNumber.h"
 #include "appearance/Cwiat.h"
 #include "appearance/Dalp_Zad.h"
+#include "platform/ColourNumber.h"
 #include "platform/ControlTable.h"
 #include "support/LessonWindowFixture.h"
 
@@ -17,9 +17,9 @@
 
 namespace {
 
-using appearance::backgroundNumber;
-using appearance::rgbNumber;
-using appearance::textColourNumber;
+using platform::backgroundNumber;
+using platform::rgbNumber;
+using platform::textColourNumber;
 
 constexpr qint32 kSystemText = qint32(0x80000008u);  // -2147483640
 
@@ -33,8 +33,8 @@ TEST(ColourCode, ShowsDecimalAndUpperCaseHexadecimal)
         {kSystemText, "Цвят в 10/16-тичен код =-2147483640 /H80000008"},
     };
     for (const auto &[number, text] : cases)
-        EXPECT_EQ(appearance::colourCodeText(number), QString::fromUtf8(text)) << number;
-    const appearance::ColourParts parts = appearance::colourParts(kSystemText);
+        EXPECT_EQ(platform::colourCodeText(number), QString::fromUtf8(text)) << number;
+    const platform::ColourParts parts = platform::colourParts(kSystemText);
     EXPECT_EQ(std::tuple(parts.red, parts.green, parts.blue), std::tuple(8, 0, 0));
 }
 
@@ -145,7 +145,7 @@ TEST_F(ColourWindow, TheTargetButtonsShowTheirColours)
 {
     startWithConfig();
     appearance::Cwiat &c = open();
-    const QColor expected[] = {QColor(128, 0, 0), QColor(0, 128, 0), appearance::colourOf(kSystemText),
+    const QColor expected[] = {QColor(128, 0, 0), QColor(0, 128, 0), platform::colourOf(kSystemText),
                                QColor(192, 0, 0)};
     const auto shown = [&c](int k) {
         const QImage shot = c.Option1[k]->grab().toImage();
@@ -274,8 +274,8 @@ TEST_F(ColourWindow, SaveGivesEveryWindowTheLook)
     ASSERT_NE(zad, nullptr);
     const QString zadFace = zad->Obsho_Pole->font().family();
     // The lesson window's own look, which "Запис" right after opening spreads.
-    appearance::setBackgroundNumber(w.Text_D[0], rgbNumber(1, 2, 3));
-    appearance::setTextColourNumber(w.Text_D[0], rgbNumber(4, 5, 6));
+    platform::setBackgroundNumber(w.Text_D[0], rgbNumber(1, 2, 3));
+    platform::setTextColourNumber(w.Text_D[0], rgbNumber(4, 5, 6));
     QFont font = w.Text_D[0]->font();
     font.setPointSizeF(9.75);
     w.Text_D[0]->setFont(font);

@@ -1,10 +1,10 @@
 // Colours as the student sees them: controls rendered offscreen, pixels read
 // back, so a colour put into a role that the control never paints shows.
 #include "appearance/ApplyAppearance.h"
-#include "appearance/ColourNumber.h"
 #include "appearance/Cwiat.h"
 #include "content/Store.h"
 #include "lesson/SecondaryWindows.h"
+#include "platform/ColourNumber.h"
 #include "platform/ControlTable.h"
 #include "support/LessonWindowFixture.h"
 

@@ -1,8 +1,8 @@
 // The full-screen text window on its own: what a new window starts with, how
 // the text field follows the window's size, and the remembered font size.
-#include "appearance/ColourNumber.h"
 #include "appearance/Dalp_Zad.h"
 #include "content/Store.h"
+#include "platform/ColourNumber.h"
 #include "platform/Twips.h"
 #include "support/Fixtures.h"
 
@@ -39,20 +39,20 @@ TEST_F(FullScreenText, ANewWindowHasTheDesignControlsTheStoresColoursAndSizeTen)
     EXPECT_EQ(window.Obsho_Pole->font().family(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(window.List_font->toolTip(), QStringLiteral(" Изберете желан размер на шрифта"));
     EXPECT_EQ(window.Obsho_Pole->toolTip(), QStringLiteral("Настройте размерите на цялата форма чрез мишката"));
-    EXPECT_EQ(appearance::backgroundNumber(window.List_font), appearance::rgbNumber(0, 192, 0));
+    EXPECT_EQ(platform::backgroundNumber(window.List_font), platform::rgbNumber(0, 192, 0));
     // Colours come from the appearance list: items 7, 11 and 3.
-    EXPECT_EQ(appearance::backgroundNumber(window.Obsho_Pole), 32768);
-    EXPECT_EQ(appearance::textColourNumber(window.Obsho_Pole), 8);
-    EXPECT_EQ(appearance::backgroundNumber(&window), 128);
+    EXPECT_EQ(platform::backgroundNumber(window.Obsho_Pole), 32768);
+    EXPECT_EQ(platform::textColourNumber(window.Obsho_Pole), 8);
+    EXPECT_EQ(platform::backgroundNumber(&window), 128);
 }
 
 TEST_F(FullScreenText, AWindowCreatedLaterTakesTheColoursTheStoreHoldsThen)
 {
-    store.appearance().setItem(7, QString::number(appearance::rgbNumber(10, 20, 30)));
+    store.appearance().setItem(7, QString::number(platform::rgbNumber(10, 20, 30)));
     store.appearance().setItem(11, QString::number(qint32(0x80000008u)));
     appearance::Dalp_Zad later(store);
-    EXPECT_EQ(appearance::backgroundNumber(later.Obsho_Pole), appearance::rgbNumber(10, 20, 30));
-    EXPECT_EQ(appearance::textColourNumber(later.Obsho_Pole), qint32(0x80000008u));
+    EXPECT_EQ(platform::backgroundNumber(later.Obsho_Pole), platform::rgbNumber(10, 20, 30));
+    EXPECT_EQ(platform::textColourNumber(later.Obsho_Pole), qint32(0x80000008u));
 }
 
 TEST_F(FullScreenText, TheFieldFollowsTheWindowsOuterSize)

@@ -3,11 +3,11 @@
 // tapes say what they are for, Tab reaches every control in a sensible order,
 // the menu keys work without touching the captions, and Escape and Enter do
 // what the small windows' close box and default action do.
-#include "appearance/ColourNumber.h"
 #include "appearance/Cwiat.h"
 #include "appearance/Dalp_Zad.h"
 #include "lesson/Dalp_Gra.h"
 #include "platform/Accessibility.h"
+#include "platform/ColourNumber.h"
 #include "platform/ControlTable.h"
 #include "support/LessonWindowFixture.h"
 #include "tasks/Dalp_Glos.h"
@@ -345,8 +345,8 @@ TEST_F(Accessibility, EnterInTheColourWindowsPreviewIsSave)
     QTest::keyClick(c.Option1[0], Qt::Key_Space);  // the window colour
     c.Slider1[2]->setFocus();
     QTest::keyClick(c.Slider1[2], Qt::Key_PageUp);  // more blue
-    const qint32 chosen = appearance::rgbNumber(c.Slider1[0]->value(), c.Slider1[1]->value(), c.Slider1[2]->value());
-    ASSERT_NE(appearance::backgroundNumber(window.get()), chosen);
+    const qint32 chosen = platform::rgbNumber(c.Slider1[0]->value(), c.Slider1[1]->value(), c.Slider1[2]->value());
+    ASSERT_NE(platform::backgroundNumber(window.get()), chosen);
     // On the slider Enter chooses nothing: the student is still mixing.
     QTest::keyClick(c.Slider1[2], Qt::Key_Return);
     EXPECT_TRUE(c.isVisible());
@@ -356,7 +356,7 @@ TEST_F(Accessibility, EnterInTheColourWindowsPreviewIsSave)
     ASSERT_EQ(c.focusWidget(), c.Text_Cv[0]);
     QTest::keyClick(c.Text_Cv[0], Qt::Key_Return);
     EXPECT_FALSE(c.isVisible());
-    EXPECT_EQ(appearance::backgroundNumber(window.get()), chosen);
+    EXPECT_EQ(platform::backgroundNumber(window.get()), chosen);
 }
 
 TEST_F(Accessibility, TheTypeAndLevelListsMoveByKeyAndChooseWithEnter)

@@ -196,6 +196,14 @@ TEST_F(LiveAccessibility, PicturesAreDescribedByTheirTextAlternatives)
     w.mnu_Wyprosi->setEnabled(true);
     w.mnu_Wyprosi_Click();
     EXPECT_EQ(description(tasks().Picture_Dn[0]), alternative);
+
+    // The tasks window's full-size view, in a viewer made anew, says it too.
+    viewer->close();
+    tasks().Picture_Dn_Click();
+    viewer = w.secondaryWindows().pictureViewerIfOpen();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(description(viewer->Grafika_G0), alternative);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "appearance/ColourNumber.h"
 #include "lesson/LessonMessages.h"
+#include "platform/ColourNumber.h"
 #include "platform/ControlTable.h"
 #include "support/LessonWindowFixture.h"
 
@@ -379,8 +379,8 @@ TEST_F(LessonStartup, StepsRunInOrderAndLeaveTheirMarks)
     // The tasks window exists, hidden, and ran its own start-up before the configuration.
     EXPECT_TRUE(t.isHidden());
     EXPECT_EQ(t.LastFocusField, 2);
-    EXPECT_EQ(appearance::backgroundNumber(t.Text_Dn[2]), tasks::Dalp_n::kFocusColour);
-    EXPECT_EQ(appearance::backgroundNumber(t.Text_Dn[0]), 32768);
+    EXPECT_EQ(platform::backgroundNumber(t.Text_Dn[2]), tasks::Dalp_n::kFocusColour);
+    EXPECT_EQ(platform::backgroundNumber(t.Text_Dn[0]), 32768);
     EXPECT_FALSE(t.Text_Dn[0]->isReadOnly());
     EXPECT_EQ(t.ShownTask(), 1);
     EXPECT_EQ(t.clock().TaskTimeLeft, 10);

@@ -1,4 +1,4 @@
-#include "appearance/ColourNumber.h"
+#include "platform/ColourNumber.h"
 #include "support/TasksWindowFixture.h"
 
 #include <QAction>
@@ -78,12 +78,12 @@ TEST_F(TasksWindow, TermPictureComesFromTheDictionaryPictureNumbers)
 TEST_F(TasksWindow, FocusedFieldIsHighlightedAndTheClipboardEmptied)
 {
     tasks::Dalp_n &t = openTasks();
-    store.appearance().setItem(7, QString::number(appearance::rgbNumber(1, 2, 3)));
+    store.appearance().setItem(7, QString::number(platform::rgbNumber(1, 2, 3)));
     const int clears = fake.clipboard.clears;
     t.Text_Dn_GotFocus(0);
-    EXPECT_EQ(appearance::backgroundNumber(t.Text_Dn[0]), 6909565);
+    EXPECT_EQ(platform::backgroundNumber(t.Text_Dn[0]), 6909565);
     for (int k = 1; k <= 4; ++k)
-        EXPECT_EQ(appearance::backgroundNumber(t.Text_Dn[k]), appearance::rgbNumber(1, 2, 3)) << k;
+        EXPECT_EQ(platform::backgroundNumber(t.Text_Dn[k]), platform::rgbNumber(1, 2, 3)) << k;
     EXPECT_EQ(fake.clipboard.clears, clears + 1);
     EXPECT_EQ(t.LastFocusField, 0);
 }

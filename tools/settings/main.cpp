@@ -3,7 +3,7 @@
 #include "LessonSettings.h"
 
 #include "content/LessonPackage.h"
-#include "content/TextFile.h"
+#include "platform/FileWriter.h"
 #include "platform/CommandLine.h"
 
 #include <QCoreApplication>
@@ -45,12 +45,12 @@ std::optional<QByteArray> readWhole(const QString &path)
 {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
-        fail(QStringLiteral("Файлът „%1“ не може да бъде прочетен: %2").arg(path, content::fileErrorReason(in)));
+        fail(QStringLiteral("Файлът „%1“ не може да бъде прочетен: %2").arg(path, platform::fileErrorReason(in)));
         return std::nullopt;
     }
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError) {
-        fail(QStringLiteral("Файлът „%1“ не може да бъде прочетен: %2").arg(path, content::fileErrorReason(in)));
+        fail(QStringLiteral("Файлът „%1“ не може да бъде прочетен: %2").arg(path, platform::fileErrorReason(in)));
         return std::nullopt;
     }
     return bytes;
@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
                                        "„code = %3“.")
                             .arg(args[1], parsed.settings->code, lessonCode));
         // An earlier file of that name stays as it was when the write fails.
-        const QString error = content::replaceFileContents(args[2], settings::toConfigFile(*parsed.settings));
+        const QString error = platform::replaceFileContents(args[2], settings::toConfigFile(*parsed.settings));
         if (!error.isEmpty())
             return fail(error);
         return 0;

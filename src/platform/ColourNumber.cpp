@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace appearance {
+namespace platform {
 
 namespace {
 
@@ -103,4 +103,4 @@ qint32 textColourNumber(const QWidget *widget)
     return rgbNumber(c.red(), c.green(), c.blue());
 }
 
-} // namespace appearance
+} // namespace platform

@@ -5,9 +5,10 @@
 
 class QWidget;
 
-// Colour numbers: an explicit colour is red + 256 x green + 65536 x blue; a
-// value with the top bit set names a system colour and is kept unchanged.
-namespace appearance {
+// Colour numbers, the colours of the control tables and of every window, as
+// twips are their measure: an explicit colour is red + 256 x green + 65536 x
+// blue; a value with the top bit set names a system colour and is kept unchanged.
+namespace platform {
 
 constexpr qint32 rgbNumber(int red, int green, int blue)
 {
@@ -47,4 +48,4 @@ void setTextColourNumber(QWidget *widget, qint32 number);
 qint32 backgroundNumber(const QWidget *widget);
 qint32 textColourNumber(const QWidget *widget);
 
-} // namespace appearance
+} // namespace platform
