@@ -27,7 +27,8 @@ void Dalp::mnu_Wyprosi_Click()
     t.Timer_n->start();
     if (platform::selectedRow(t.List_Dn[1]) < 0 && t.List_Dn[1]->count() > 0) {
         t.List_Dn[1]->setCurrentRow(0);  // runs the task selection: task 1 is shown
-        m_store.sessionRecord().setItem(2, QString::number(platform::selectedRow(t.List_Dn[1])));
+        m_store.sessionRecord().setItem(content::SessionItem::CountdownTask,
+                                        QString::number(platform::selectedRow(t.List_Dn[1])));
     }
     t.show();
 }
@@ -44,13 +45,14 @@ void Dalp::mnu_Cwqt_Click()
 void Dalp::FillAppearanceList()
 {
     // The topic field and the "Тема" button stand for all fields and buttons of their kind.
+    using Item = content::AppearanceItem;
     content::List &look = m_store.appearance();
-    look.setItem(1, Text_D[0]->font().family());
-    look.setItem(2, content::decimalText(std::round(Text_D[0]->font().pointSizeF() * 10000) / 10000));
-    look.setItem(3, QString::number(appearance::backgroundNumber(this)));
-    look.setItem(11, QString::number(appearance::textColourNumber(Text_D[0])));
-    look.setItem(7, QString::number(appearance::backgroundNumber(Text_D[0])));
-    look.setItem(15, QString::number(appearance::backgroundNumber(Label_D[3])));
+    look.setItem(Item::FontFace, Text_D[0]->font().family());
+    look.setItem(Item::FontSize, content::decimalText(std::round(Text_D[0]->font().pointSizeF() * 10000) / 10000));
+    look.setItem(Item::WindowColour, QString::number(appearance::backgroundNumber(this)));
+    look.setItem(Item::TextColour, QString::number(appearance::textColourNumber(Text_D[0])));
+    look.setItem(Item::TextBackground, QString::number(appearance::backgroundNumber(Text_D[0])));
+    look.setItem(Item::ButtonColour, QString::number(appearance::backgroundNumber(Label_D[3])));
 }
 
 appearance::AppearanceTargets Dalp::appearanceTargets()

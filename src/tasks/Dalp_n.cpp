@@ -247,7 +247,7 @@ void Dalp_n::selectTaskPosition(int position)
     List_Dn[1]->setCurrentRow(position);
 }
 
-int Dalp_n::FeatureFlag(int k) const
+int Dalp_n::FeatureFlag(content::Flag k) const
 {
     return m_store.FeatureFlag(k);
 }
@@ -269,10 +269,11 @@ void Dalp_n::mnu_IzhodN_Click()
     const int p = platform::selectedRow(List_Dn[1]);
     if (p >= 0)
         m_store.answers().setItem(p + 1, platform::fieldText(Text_Dn[0]));
-    m_store.sessionRecord().setItem(2, QString::number(p));
+    m_store.sessionRecord().setItem(content::SessionItem::CountdownTask, QString::number(p));
     Timer_n->stop();
     emit returnToLesson();
-    m_store.sessionRecord().setItem(3, content::decimalText(m_clock.TaskTimeLeft));
+    m_store.sessionRecord().setItem(content::SessionItem::TimeLeftOnReturn,
+                                    content::decimalText(m_clock.TaskTimeLeft));
     hide();
 }
 
@@ -301,7 +302,7 @@ void Dalp_n::List_Dn_Click(int index)
     const int row = platform::selectedRow(List_Dn[0]);
     if (row < 0)
         return;
-    m_store.sessionRecord().setItem(1, QString::number(row));
+    m_store.sessionRecord().setItem(content::SessionItem::SelectedTerm, QString::number(row));
     const QString term = List_Dn[0]->item(row)->text();
     const content::List &terms = m_store.content().list(u"glos_All", 0);
     for (int i = 0; i < terms.count(); ++i) {
@@ -319,7 +320,7 @@ void Dalp_n::List_Dn_Click(int index)
 
 void Dalp_n::Text_Dn_GotFocus(int index)
 {
-    const auto normal = qint32(m_store.appearance().number(7));
+    const auto normal = qint32(m_store.appearance().number(content::AppearanceItem::TextBackground));
     for (int k = 0; k <= 4; ++k)
         appearance::setBackgroundNumber(Text_Dn[k], k == index ? kFocusColour : normal);
     m_platform.clipboard.clear();

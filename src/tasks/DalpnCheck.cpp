@@ -17,7 +17,7 @@ void Dalp_n::updateCheckMenu()
 {
     // Offered whenever the lesson allows it: when a check is not possible now,
     // choosing it says why (a menu bar shows no tooltips).
-    mnu_Proweri->setEnabled(FeatureFlag(32) == 1);
+    mnu_Proweri->setEnabled(FeatureFlag(content::Flag::ProgramCheck) == 1);
     const QString why = checkUnavailableReason();
     mnu_Proweri->setToolTip(why.isEmpty() ? QStringLiteral("Компилира програмата от полето за отговор и я пуска с "
                                                            "примера от условието на задачата")
@@ -26,7 +26,7 @@ void Dalp_n::updateCheckMenu()
 
 QString Dalp_n::checkUnavailableReason() const
 {
-    if (FeatureFlag(32) != 1)
+    if (FeatureFlag(content::Flag::ProgramCheck) != 1)
         return QStringLiteral("Проверката на програми е изключена в настройките на урока");
     if (selectedTask() < 1 || Text_Dn[0]->isReadOnly())
         return QStringLiteral("Проверката е възможна, докато тече времето на задачата");
@@ -42,7 +42,7 @@ bool Dalp_n::solutionFieldHoldsCheck() const
 
 void Dalp_n::mnu_Proweri_Click()
 {
-    if (FeatureFlag(32) != 1 || m_check->isRunning())
+    if (FeatureFlag(content::Flag::ProgramCheck) != 1 || m_check->isRunning())
         return;  // one check at a time
     if (const QString why = checkUnavailableReason(); !why.isEmpty()) {
         // After the time the field belongs to the author's solution (which

@@ -51,7 +51,7 @@ QString Dalp_n::Greska_Otgowor2(quint8 Ot_kyde)
 
 QString Dalp_n::Fn_Decrypt(const QString &Tekst_za_dekodirane) const
 {
-    if (FeatureFlag(31) < 1)
+    if (FeatureFlag(content::Flag::ScrambledTexts) < 1)
         return Tekst_za_dekodirane;
     return unscrambleLine(Tekst_za_dekodirane);
 }
@@ -65,7 +65,7 @@ void Dalp_n::taskSelected()
     if (r < 1) {
         selectTaskPosition(0);
         ShownTask = 1;
-        m_store.sessionRecord().setItem(2, QStringLiteral("1"));
+        m_store.sessionRecord().setItem(content::SessionItem::CountdownTask, QStringLiteral("1"));
     }
     // After a refusal the selection is back on the shown task.
     const int n = selectedTask();
@@ -103,7 +103,8 @@ void Dalp_n::ShowTask()
     const content::LessonContent &lesson = m_store.content();
     // Asked when the student moves to a harder task, not again for the task
     // already shown (a refused change shows it once more).
-    if (n != ShownTask && lesson.list(u"Wremena", 4).number(n) > 1 && FeatureFlag(25) > 0) {
+    if (n != ShownTask && lesson.list(u"Wremena", 4).number(n) > 1
+        && FeatureFlag(content::Flag::DifficultyQuestion) > 0) {
         const CountdownPause pause(Timer_n);
         if (Greska_Otgowor2(3) != QLatin1String("Yes")) {
             selectTaskPosition(ShownTask - 1);  // shows the previous task again
@@ -180,7 +181,7 @@ void Dalp_n::showSolutionOrRefusal()
 {
     // A task shown again after its time gets the refusal again too, not the
     // solution the lesson withholds.
-    if (FeatureFlag(6) < 1 && selectedTask() > 1) {
+    if (FeatureFlag(content::Flag::EverySolution) < 1 && selectedTask() > 1) {
         platform::setFieldText(Text_Dn[3], kNoSolutionAccess);
         m_solutionField = SolutionField::Refusal;
     } else {
@@ -195,7 +196,8 @@ void Dalp_n::ShowHint()
     const int n = selectedTask();
     if (!content::findShape(u"Uslowie_L", n))
         return;
-    const QString hint = m_store.content().list(u"Uslowie_L", n).item(FeatureFlag(31) > 0 ? 1 : 0);
+    const QString hint =
+        m_store.content().list(u"Uslowie_L", n).item(FeatureFlag(content::Flag::ScrambledTexts) > 0 ? 1 : 0);
     platform::setFieldText(Text_Dn[4], kHintNotice + QStringLiteral("\r\n\r\n") + Fn_Decrypt(hint));
 }
 

@@ -199,16 +199,16 @@ TEST(Store, FeatureFlagReadsTheFirstCharacter)
                                                   {"x1", 0}, {" 1", 0}, {"٣", 0}};
     for (const auto &[item, value] : cases) {
         store.flags().setItem(5, QString::fromUtf8(item));
-        EXPECT_EQ(store.FeatureFlag(5), value) << item;
+        EXPECT_EQ(store.FeatureFlag(content::Flag(5)), value) << item;
     }
-    EXPECT_EQ(store.FeatureFlag(200), 0);
+    EXPECT_EQ(store.FeatureFlag(content::Flag(200)), 0);
 }
 
 TEST(Store, DeliveredStateListsReadAsTheLessonExpects)
 {
     content::Store store{content::LessonContent()};
     for (int k = 1; k <= 40; ++k)
-        EXPECT_EQ(store.FeatureFlag(k), 0) << k;
+        EXPECT_EQ(store.FeatureFlag(content::Flag(k)), 0) << k;
     EXPECT_EQ(store.sessionRecord().count(), 6);
     EXPECT_EQ(store.sessionRecord().item(4), QStringLiteral("12"));
     EXPECT_EQ(store.appearance().count(), 19);
