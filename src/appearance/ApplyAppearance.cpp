@@ -2,6 +2,7 @@
 
 #include "content/List.h"
 #include "platform/ColourNumber.h"
+#include "content/Store.h"
 
 #include <QWidget>
 
@@ -11,6 +12,7 @@ namespace {
 
 using platform::setBackgroundNumber;
 using platform::setTextColourNumber;
+using Item = content::AppearanceItem;
 
 void setBackgrounds(const std::vector<QWidget *> &widgets, const content::List &look, int item)
 {
@@ -22,23 +24,23 @@ void setBackgrounds(const std::vector<QWidget *> &widgets, const content::List &
 
 void applyColours(const content::List &look, const AppearanceTargets &targets)
 {
-    setBackgrounds(targets.windows, look, 3);
-    setBackgrounds(targets.tapeLabels, look, 3);
-    setBackgrounds(targets.pictures, look, 3);
-    setBackgrounds(targets.buttons, look, 15);
-    setBackgrounds(targets.textFields, look, 7);
+    setBackgrounds(targets.windows, look, Item::WindowColour);
+    setBackgrounds(targets.tapeLabels, look, Item::WindowColour);
+    setBackgrounds(targets.pictures, look, Item::WindowColour);
+    setBackgrounds(targets.buttons, look, Item::ButtonColour);
+    setBackgrounds(targets.textFields, look, Item::TextBackground);
     for (QWidget *w : targets.textFields)
-        setTextColourNumber(w, qint32(look.number(11)));
+        setTextColourNumber(w, qint32(look.number(Item::TextColour)));
 }
 
 void applyFonts(const content::List &look, const AppearanceTargets &targets)
 {
     for (QWidget *w : targets.fontFields) {
         QFont font = w->font();
-        font.setFamily(look.item(1));
+        font.setFamily(look.item(Item::FontFace));
         w->setFont(font);
     }
-    const double size = look.number(2);
+    const double size = look.number(Item::FontSize);
     if (!(size > 0))
         return;  // no size to give
     for (QWidget *w : targets.fontFields) {

@@ -24,6 +24,8 @@
 
 namespace appearance {
 
+using Item = content::AppearanceItem;
+
 namespace {
 
 using platform::colourCodeText;
@@ -221,15 +223,15 @@ void Cwiat::Form_Load()
 {
     FillFontList();
     QFont preview = Text_Cv[0]->font();
-    if (look().number(2) > 0)
-        preview.setPointSizeF(look().number(2));
+    if (look().number(Item::FontSize) > 0)
+        preview.setPointSizeF(look().number(Item::FontSize));
     Text_Cv[0]->setFont(preview);
     // A size that is not in the list (9.75) selects nothing and stays the preview's.
     for (int i = 0; i < List_font[1]->count(); ++i)
-        if (List_font[1]->item(i)->text() == look().item(2))
+        if (List_font[1]->item(i)->text() == look().item(Item::FontSize))
             List_font[1]->setCurrentRow(i);
     Opredeli_cwqt();
-    setSliders(4);
+    setSliders(0);
     CurrentTarget = 0;
     Option1[0]->setChecked(true);
 }
@@ -239,13 +241,13 @@ void Cwiat::FillFontList()
     List_font[0]->clear();
     List_font[0]->addItems(content::sortedByText(fontFamilyNames(QFontDatabase::families())));
     for (int i = 0; i < List_font[0]->count(); ++i)
-        if (List_font[0]->item(i)->text() == look().item(1))
+        if (List_font[0]->item(i)->text() == look().item(Item::FontFace))
             List_font[0]->setCurrentRow(i);
 }
 
 void Cwiat::Opredeli_cwqt()
 {
-    const auto colour = [this](int k) { return qint32(look().number(4 * k + 3)); };
+    const auto colour = [this](int k) { return qint32(look().number(Item::colour(k))); };
     setBackgroundNumber(picColor, colour(0));
     setBackgroundNumber(Option1[0], colour(0));
     setBackgroundNumber(Text_Cv[0], colour(1));
@@ -255,9 +257,9 @@ void Cwiat::Opredeli_cwqt()
     setBackgroundNumber(Option1[3], colour(3));
     for (int k = 0; k < 4; ++k) {
         cwetowe_RGB(colour(k));
-        look().setItem(4 * k + 4, QString::number(RedPart));
-        look().setItem(4 * k + 5, QString::number(GreenPart));
-        look().setItem(4 * k + 6, QString::number(BluePart));
+        look().setItem(Item::part(k, 0), QString::number(RedPart));
+        look().setItem(Item::part(k, 1), QString::number(GreenPart));
+        look().setItem(Item::part(k, 2), QString::number(BluePart));
     }
 }
 
@@ -269,11 +271,11 @@ void Cwiat::cwetowe_RGB(qint32 colour)
     BluePart = parts.blue;
 }
 
-void Cwiat::setSliders(int item)
+void Cwiat::setSliders(int target)
 {
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker quiet(Slider1[i]);
-        Slider1[i]->setValue(int(look().number(item + i)));
+        Slider1[i]->setValue(int(look().number(Item::part(target, i))));
     }
 }
 
@@ -292,28 +294,27 @@ void Cwiat::List_font_Click(int index)
         const QString face = List_font[0]->item(row)->text();
         preview.setFamily(face);
         Text_Cv[0]->setFont(preview);
-        look().setItem(1, face);
+        look().setItem(Item::FontFace, face);
         return;
     }
     preview.setPointSizeF(content::leadingNumber(List_font[1]->item(row)->text()));
     Text_Cv[0]->setFont(preview);
-    look().setItem(2, QString::number(content::roundHalfEven(Text_Cv[0]->font().pointSizeF())));
+    look().setItem(Item::FontSize, QString::number(content::roundHalfEven(Text_Cv[0]->font().pointSizeF())));
 }
 
 void Cwiat::Option1_Click(int index)
 {
     CurrentTarget = quint8(index);
-    setSliders(4 * index + 4);
+    setSliders(index);
     CurrentColour = sliderColour();
     Otdelni_Update();
 }
 
 void Cwiat::Slider1_Scroll(int index)
 {
-    const int j = 4 * CurrentTarget + 3;
-    look().setItem(j + 1 + index, QString::number(Slider1[index]->value()));
+    look().setItem(Item::part(CurrentTarget, index), QString::number(Slider1[index]->value()));
     CurrentColour = sliderColour();
-    look().setItem(j, QString::number(CurrentColour));
+    look().setItem(Item::colour(CurrentTarget), QString::number(CurrentColour));
     Otdelni_Update();
 }
 
@@ -344,7 +345,7 @@ void Cwiat::mnu_zapis_Click()
 {
     const AppearanceTargets targets = m_targets ? m_targets() : AppearanceTargets{};
     applyColours(look(), targets);
-    look().setItem(1, Text_Cv[0]->font().family());
+    look().setItem(Item::FontFace, Text_Cv[0]->font().family());
     applyFonts(look(), targets);
     close();
 }

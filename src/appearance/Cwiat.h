@@ -76,9 +76,9 @@ private:
     void Opredeli_cwqt();
     void cwetowe_RGB(qint32 colour);
     void Otdelni_Update();
-    // Puts the sliders at the three parts stored from `item` on, as code: no
-    // slider move runs.
-    void setSliders(int item);
+    // Puts the sliders at the three stored parts of colour `target`, as code:
+    // no slider move runs.
+    void setSliders(int target);
     qint32 sliderColour() const;
     content::List &look();
 

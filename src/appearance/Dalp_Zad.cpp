@@ -64,9 +64,9 @@ void Dalp_Zad::Form_Load()
     // No size is chosen yet: the text starts at the first entry's size.
     setTextSize(List_font->item(0)->text().toDouble());
     const content::List &look = m_store.appearance();
-    setBackgroundNumber(Obsho_Pole, qint32(look.number(7)));
-    setTextColourNumber(Obsho_Pole, qint32(look.number(11)));
-    setBackgroundNumber(this, qint32(look.number(3)));
+    setBackgroundNumber(Obsho_Pole, qint32(look.number(content::AppearanceItem::TextBackground)));
+    setTextColourNumber(Obsho_Pole, qint32(look.number(content::AppearanceItem::TextColour)));
+    setBackgroundNumber(this, qint32(look.number(content::AppearanceItem::WindowColour)));
     FitTextField();
 }
 
@@ -84,8 +84,8 @@ void Dalp_Zad::List_font_Click()
         return;
     const QString entry = List_font->item(i)->text();
     setTextSize(entry.toDouble());
-    m_store.sessionRecord().setItem(4, entry);
-    m_store.sessionRecord().setItem(5, QString::number(i));
+    m_store.sessionRecord().setItem(content::SessionItem::FullScreenSize, entry);
+    m_store.sessionRecord().setItem(content::SessionItem::FullScreenSizeRow, QString::number(i));
 }
 
 void Dalp_Zad::FitTextField()
@@ -112,7 +112,7 @@ void Dalp_Zad::open(const QString &storedText, bool readOnly)
 {
     Obsho_Pole->setReadOnly(readOnly);
     platform::setFieldText(Obsho_Pole, storedText);
-    const int remembered = int(m_store.sessionRecord().number(5));
+    const int remembered = int(m_store.sessionRecord().number(content::SessionItem::FullScreenSizeRow));
     List_font->setCurrentRow(std::clamp(remembered, 0, kSizeCount - 1));
     show();
     raise();

@@ -1,7 +1,8 @@
 #include "ConfigRecord.h"
 
+#include "TextFile.h"
+
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QtEndian>
 #include <algorithm>
 
@@ -56,10 +57,11 @@ QString decodeRecordText(const ConfigRecord &record)
 
 bool encodeRecordText(ConfigRecord &record, const QString &text)
 {
-    QStringEncoder encoder("windows-1251");
-    const QByteArray plain = encoder.encode(text);
-    if (encoder.hasError() || plain.size() > kRecordTextSize
-        || QStringDecoder("windows-1251").decode(plain) != text)
+    const std::optional<QByteArray> encoded = toWindows1251Exactly(text);
+    if (!encoded)
+        return false;
+    const QByteArray &plain = *encoded;
+    if (plain.size() > kRecordTextSize)
         return false;
     record.text.fill(0);
     record.textLength = std::uint8_t(plain.size());

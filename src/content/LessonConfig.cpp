@@ -62,7 +62,7 @@ ConfigStatus LessonConfigReader::ApplyConfigFile(const QByteArray &bytes)
     };
 
     m_record = record(4);
-    m_store.configSummary().setItem(1, DecodeRecordText());
+    m_store.configSummary().setItem(SummaryItem::LessonCode, DecodeRecordText());
     if (DecodeRecordText() != m_store.content().lessonCode())
         return ConfigStatus::OtherLesson;
 
@@ -119,12 +119,12 @@ void LessonConfigReader::ApplyConfigRecord(int w)
     }
     case 3:
         perTask(u"Wremena", 0, [](std::int16_t v) { return v; });
-        m_store.configSummary().setItem(3, withSignSpace(m_record.count));
+        m_store.configSummary().setItem(SummaryItem::VersionTimes100, withSignSpace(m_record.count));
         break;
     case 4:
         perTask(u"Wremena", 1, [](std::int16_t v) { return v; });
-        m_store.configSummary().setItem(10, withSignSpace(m_record.count));
-        m_store.configSummary().setItem(1, DecodeRecordText());
+        m_store.configSummary().setItem(SummaryItem::VersionDate, withSignSpace(m_record.count));
+        m_store.configSummary().setItem(SummaryItem::LessonCode, DecodeRecordText());
         break;
     case 5: {
         List &readingTimes = content.list(u"Wremena", 2);

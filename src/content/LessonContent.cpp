@@ -1,7 +1,7 @@
 #include "LessonContent.h"
 
+#include <QtGlobal>
 #include <array>
-#include <stdexcept>
 #include <utility>
 
 namespace content {
@@ -41,10 +41,26 @@ QString keyOf(QStringView name, ItemKind kind)
     return name.toString() + QLatin1Char('/') + QString::number(int(kind));
 }
 
-[[noreturn]] void fail(QStringView name, int index)
+void reportMissing(QStringView name, int index)
 {
-    throw std::out_of_range("no lesson content " + name.toString().toStdString() + "("
-                            + std::to_string(index) + ")");
+    const QByteArray what = QStringLiteral("no lesson content %1(%2)").arg(name).arg(index).toUtf8();
+    Q_ASSERT_X(false, "LessonContent", what.constData());
+    qCritical("LessonContent: %s", what.constData());
+}
+
+// What a missing item reads as. The writable list is emptied on every use, so
+// that nothing written into it is read back.
+List &scratchList()
+{
+    static List scratch;
+    scratch = List();
+    return scratch;
+}
+
+const QImage &emptyPicture()
+{
+    static const QImage empty;
+    return empty;
 }
 
 } // namespace
@@ -90,49 +106,60 @@ LessonContent::LessonContent()
     }
 }
 
-LessonContent::Group &LessonContent::group(QStringView name, ItemKind kind, int index)
+LessonContent::Group *LessonContent::group(QStringView name, ItemKind kind, int index)
 {
-    return const_cast<Group &>(std::as_const(*this).group(name, kind, index));
+    return const_cast<Group *>(std::as_const(*this).group(name, kind, index));
 }
 
-const LessonContent::Group &LessonContent::group(QStringView name, ItemKind kind, int index) const
+const LessonContent::Group *LessonContent::group(QStringView name, ItemKind kind, int index) const
 {
     const auto it = m_groups.constFind(keyOf(name, kind));
-    if (it == m_groups.cend() || index < 0)
-        fail(name, index);
+    if (it == m_groups.cend() || index < 0) {
+        reportMissing(name, index);
+        return nullptr;
+    }
     const Group &g = *it;
     const size_t size = kind == ItemKind::List ? g.lists.size()
                         : kind == ItemKind::Text ? g.texts.size()
                                                  : g.pictures.size();
     const int first = (kind == ItemKind::List) ? 0 : g.shape->first;
-    if (index < first || size_t(index) >= size)
-        fail(name, index);
-    return g;
+    if (index < first || size_t(index) >= size) {
+        reportMissing(name, index);
+        return nullptr;
+    }
+    return &g;
 }
 
 List &LessonContent::list(QStringView name, int index)
 {
-    return group(name, ItemKind::List, index).lists[index];
+    Group *g = group(name, ItemKind::List, index);
+    return g ? g->lists[index] : scratchList();
 }
 
 const List &LessonContent::list(QStringView name, int index) const
 {
-    return group(name, ItemKind::List, index).lists[index];
+    const Group *g = group(name, ItemKind::List, index);
+    return g ? g->lists[index] : scratchList();
 }
 
 QString LessonContent::text(QStringView name, int index) const
 {
-    return group(name, ItemKind::Text, index).texts[index];
+    const Group *g = group(name, ItemKind::Text, index);
+    return g ? g->texts[index] : QString();
 }
 
 void LessonContent::setText(QStringView name, int index, const QString &text)
 {
-    group(name, ItemKind::Text, index).texts[index] = text;
+    if (Group *g = group(name, ItemKind::Text, index))
+        g->texts[index] = text;
 }
 
 const QImage &LessonContent::picture(QStringView name, int index) const
 {
-    PictureSlot &slot = group(name, ItemKind::Picture, index).pictures[index];
+    const Group *g = group(name, ItemKind::Picture, index);
+    if (!g)
+        return emptyPicture();
+    PictureSlot &slot = g->pictures[index];
     if (!slot.file.isEmpty()) {
         const QString file = std::exchange(slot.file, QString());
         if (!slot.image.load(file) && !m_unreadableFiles.contains(file))
@@ -150,12 +177,14 @@ QStringList LessonContent::newUnreadablePictureFiles()
 
 void LessonContent::setPicture(QStringView name, int index, const QImage &picture)
 {
-    group(name, ItemKind::Picture, index).pictures[index] = PictureSlot{QString(), picture};
+    if (Group *g = group(name, ItemKind::Picture, index))
+        g->pictures[index] = PictureSlot{QString(), picture};
 }
 
 void LessonContent::setPictureFile(QStringView name, int index, const QString &path)
 {
-    group(name, ItemKind::Picture, index).pictures[index] = PictureSlot{path, QImage()};
+    if (Group *g = group(name, ItemKind::Picture, index))
+        g->pictures[index] = PictureSlot{path, QImage()};
 }
 
 const QImage &lessonPicture(const LessonContent &content, int p)

@@ -38,7 +38,9 @@ inline constexpr int kMaxTerms = 256;
 // The fixed lesson content: named lists, texts and pictures addressed by name,
 // index and item number. Texts hold their line breaks as carriage return plus
 // line feed. An unknown name or an index outside a group's range is a
-// programming error and throws std::out_of_range.
+// programming error: it fails an assertion, and where assertions are off it is
+// logged and reads as an empty list, text or picture, and a write to it is lost.
+// (An exception could leave a Qt slot, which Qt does not allow.)
 class LessonContent
 {
 public:
@@ -77,8 +79,10 @@ private:
         // Decoding on first use changes no picture a caller can see.
         mutable std::vector<PictureSlot> pictures;
     };
-    Group &group(QStringView name, ItemKind kind, int index);
-    const Group &group(QStringView name, ItemKind kind, int index) const;
+    // The group that holds item `index` of `name`, nullptr (after the failed
+    // assertion) when there is none.
+    Group *group(QStringView name, ItemKind kind, int index);
+    const Group *group(QStringView name, ItemKind kind, int index) const;
 
     QHash<QString, Group> m_groups;
     mutable QStringList m_unreadableFiles;

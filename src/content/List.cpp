@@ -15,14 +15,14 @@ namespace {
 // What textLess compares first: the case-folded text in Windows-1251 bytes.
 QByteArray sortKey(const QString &text)
 {
-    return toWindows1251(text.toCaseFolded());
+    return toWindows1251Replacing(text.toCaseFolded());
 }
 
 } // namespace
 
 // The order of the lesson's code page: both texts are case-folded, turned into
 // Windows-1251 bytes (characters the page lacks replaced as when saving, see
-// toWindows1251) and compared byte by byte. So blanks are significant and come
+// toWindows1251Replacing) and compared byte by byte. So blanks are significant and come
 // before every visible character (a heading that begins with blanks stays
 // first); ASCII punctuation, digits and Latin letters come before the Cyrillic
 // letters, which come last and in Bulgarian alphabetical order, as the page

@@ -20,9 +20,9 @@ List deliveredConfigSummary()
     for (int k = 0; k < 15; ++k)
         summary.add(QString());
     summary.setItem(0, QStringLiteral("Конфигурация"));
-    summary.setItem(1, QStringLiteral("pr"));
-    summary.setItem(3, QStringLiteral("96"));
-    summary.setItem(10, QStringLiteral("2009/10/28"));
+    summary.setItem(SummaryItem::LessonCode, QStringLiteral("pr"));
+    summary.setItem(SummaryItem::VersionTimes100, QStringLiteral("96"));
+    summary.setItem(SummaryItem::VersionDate, QStringLiteral("2009/10/28"));
     return summary;
 }
 
@@ -52,9 +52,9 @@ Store::Store(LessonContent lesson)
 {
 }
 
-int Store::FeatureFlag(int k) const
+int Store::FeatureFlag(Flag k) const
 {
-    const QString item = m_flags.item(k);
+    const QString item = m_flags.item(int(k));
     if (item.isEmpty() || !item.at(0).isDigit() || item.at(0).unicode() > '9')
         return 0;
     return item.at(0).unicode() - '0';

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
 #include <optional>
 
@@ -58,7 +59,7 @@ std::optional<char> baseLetterByte(char32_t c)
 
 } // namespace
 
-QByteArray toWindows1251(const QString &text, bool *replaced)
+QByteArray toWindows1251Replacing(const QString &text, bool *replaced)
 {
     // Composed first, so that a letter typed as base + accent that the page
     // holds whole ("й") is written as itself.
@@ -84,13 +85,24 @@ QByteArray toWindows1251(const QString &text, bool *replaced)
     return bytes;
 }
 
+std::optional<QByteArray> toWindows1251Exactly(const QString &text)
+{
+    QStringEncoder encoder("windows-1251");
+    const QByteArray bytes = encoder.encode(text);
+    // The encoder may write a substitute for a character it has no code for;
+    // decoding again catches what hasError() does not.
+    if (encoder.hasError() || QStringDecoder("windows-1251").decode(bytes) != text)
+        return std::nullopt;
+    return bytes;
+}
+
 WriteResult writeWindows1251File(const QString &fileName, const QString &text)
 {
     QString crlf = text;
     crlf.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     crlf.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     WriteResult result;
-    const QByteArray bytes = toWindows1251(crlf, &result.charactersReplaced);
+    const QByteArray bytes = toWindows1251Replacing(crlf, &result.charactersReplaced);
     result.error = platform::replaceFileContents(fileName, bytes);
     return result;
 }

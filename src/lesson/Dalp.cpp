@@ -24,6 +24,21 @@
 
 namespace lesson {
 
+namespace {
+
+// The flags that each close two information pages, `page` and `page` + 2.
+struct PageFlag
+{
+    content::Flag flag;
+    int page;
+};
+constexpr PageFlag kPageFlags[] = {
+    {content::Flag::Pages3And5, 3}, {content::Flag::Pages4And6, 4}, {content::Flag::Pages5And7, 5},
+    {content::Flag::Pages6And8, 6}, {content::Flag::Pages7And9, 7},
+};
+
+} // namespace
+
 Dalp::Dalp(content::Store &store, platform::Platform platform, QWidget *parent)
     : QMainWindow(parent), m_store(store), m_platform(platform)
 {
@@ -77,7 +92,7 @@ tasks::Dalp_n &Dalp::tasksWindow()
     return *m_tasks;
 }
 
-int Dalp::FeatureFlag(int k) const
+int Dalp::FeatureFlag(content::Flag k) const
 {
     return m_store.FeatureFlag(k);
 }
@@ -103,12 +118,13 @@ void Dalp::Form_Load()
     // The counters and the reading time of every point.
     m_phase.start(planPoints, lesson.list(u"Wremena", 2));
 
-    if (FeatureFlag(16) == 0)
+    if (FeatureFlag(content::Flag::TasksAfterEveryPoint) == 0)
         mnu_Wyprosi->setEnabled(false);
 
     const content::List &summary = m_store.configSummary();
     setWindowTitle(windowTitle() + QLatin1Char(' ') + lesson.list(u"Plan_Dalp", 0).item(0)
-                   + QStringLiteral("  Версия ") + versionText() + QStringLiteral(" от ") + summary.item(10));
+                   + QStringLiteral("  Версия ") + versionText() + QStringLiteral(" от ")
+                   + summary.item(content::SummaryItem::VersionDate));
 
     InitTapes();
     PictureShown = 0;
@@ -116,10 +132,11 @@ void Dalp::Form_Load()
     tellUnreadablePictures();
 
     tasks::Dalp_n &tasks = tasksWindow();
-    if (FeatureFlag(14) == 1 || tasks.taskListCount() < lesson.list(u"Uslowie_L", 0).count() - 1)
+    if (FeatureFlag(content::Flag::MoreTasksAlways) == 1
+        || tasks.taskListCount() < lesson.list(u"Uslowie_L", 0).count() - 1)
         tasks.offerMoreTasks();
 
-    m_store.sessionRecord().setItem(2, QStringLiteral("0"));
+    m_store.sessionRecord().setItem(content::SessionItem::CountdownTask, QStringLiteral("0"));
     // The timer starts once every value its ticks read has been set.
     Timer1->start();
 }
@@ -128,7 +145,7 @@ QString Dalp::versionText() const
 {
     // The version number / 100 with a leading space when not negative, no
     // leading zero before the point and no trailing zeros: " .96", " 1.2", " 1".
-    const double version = m_store.configSummary().number(3) / 100.0;
+    const double version = m_store.configSummary().number(content::SummaryItem::VersionTimes100) / 100.0;
     QString text = QString::number(std::abs(version), 'f', 4);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);
@@ -159,28 +176,28 @@ void Dalp::ApplyFeatureFlags()
 {
     // The tasks window switches its own controls.
     tasksWindow().applyFeatureFlags();
-    if (FeatureFlag(7) < 1)
+    if (FeatureFlag(content::Flag::ColourMenu) < 1)
         mnu_Cwqt->setEnabled(false);
-    if (FeatureFlag(9) < 1)
+    if (FeatureFlag(content::Flag::AdditionalMaterial) < 1)
         Sydyrv_pla[1]->setEnabled(false);
-    if (FeatureFlag(10) < 1) {
+    if (FeatureFlag(content::Flag::LessonMaterial) < 1) {
         List_Da[0]->setEnabled(false);
         platform::setFieldText(Text_D[1], QStringLiteral("Достъпът до учебния материал е забранен!"));
     }
-    if (FeatureFlag(13) < 1) {
+    if (FeatureFlag(content::Flag::PointTape) < 1) {
         Shape_Lenta[0]->setVisible(false);
         Shape_Lenta[1]->setVisible(false);
     }
-    for (int i = 3; i <= 7; ++i) {
-        if (FeatureFlag(16 + i) < 1) {
-            Sydyrv_pla[i]->setEnabled(false);
-            Sydyrv_pla[i + 2]->setEnabled(false);
+    for (const auto &[flag, page] : kPageFlags) {
+        if (FeatureFlag(flag) < 1) {
+            Sydyrv_pla[page]->setEnabled(false);
+            Sydyrv_pla[page + 2]->setEnabled(false);
         }
     }
     for (int i = 1; i <= 9; ++i)
         if (m_store.content().text(u"Dopyln_M", i).isEmpty())
             Sydyrv_pla[i]->setEnabled(false);
-    if (FeatureFlag(24) < 1)
+    if (FeatureFlag(content::Flag::FocusMenus) < 1)
         mnu_Fokus->setEnabled(false);
 }
 

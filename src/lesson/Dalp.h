@@ -3,6 +3,7 @@
 #include "LayoutTable.h"
 #include "ReadingPhase.h"
 #include "SecondaryWindows.h"
+#include "content/FeatureFlags.h"
 #include "content/List.h"
 #include "platform/Platform.h"
 
@@ -90,7 +91,7 @@ public:
 
     platform::DriveType CurrentDriveType();
     QString Greska_Otgowor1(quint8 Ot_kyde);
-    int FeatureFlag(int k) const;
+    int FeatureFlag(content::Flag k) const;
 
     // The client area's size in twips (its design size until the window is first shown).
     QSizeF clientSizeTwips() const;

@@ -34,7 +34,7 @@ void Dalp::showPicture(const QImage &picture)
 
 void Dalp::List_Da_Click()
 {
-    if (FeatureFlag(10) < 1)
+    if (FeatureFlag(content::Flag::LessonMaterial) < 1)
         return;  // the learning material is forbidden
     const int row = platform::selectedRow(List_Da[0]);
     if (row < 0)
@@ -67,7 +67,7 @@ void Dalp::List_Da_Click()
     if (startCountdown)
         StartPointCountdown(qint16(s));
     // The student stays with this point until its time has run out.
-    if (FeatureFlag(17) < 1)
+    if (FeatureFlag(content::Flag::PlanOpenWhileReading) < 1)
         List_Da[0]->setEnabled(false);
     tellUnreadablePictures();
 }

@@ -40,13 +40,14 @@ void Dalp::mnu_Cwqt_Click()
 void Dalp::FillAppearanceList()
 {
     // The topic field and the "Тема" button stand for all fields and buttons of their kind.
+    using Item = content::AppearanceItem;
     content::List &look = m_store.appearance();
-    look.setItem(1, Text_D[0]->font().family());
-    look.setItem(2, content::decimalText(std::round(Text_D[0]->font().pointSizeF() * 10000) / 10000));
-    look.setItem(3, QString::number(platform::backgroundNumber(this)));
-    look.setItem(11, QString::number(platform::textColourNumber(Text_D[0])));
-    look.setItem(7, QString::number(platform::backgroundNumber(Text_D[0])));
-    look.setItem(15, QString::number(platform::backgroundNumber(Label_D[3])));
+    look.setItem(Item::FontFace, Text_D[0]->font().family());
+    look.setItem(Item::FontSize, content::decimalText(std::round(Text_D[0]->font().pointSizeF() * 10000) / 10000));
+    look.setItem(Item::WindowColour, QString::number(platform::backgroundNumber(this)));
+    look.setItem(Item::TextColour, QString::number(platform::textColourNumber(Text_D[0])));
+    look.setItem(Item::TextBackground, QString::number(platform::backgroundNumber(Text_D[0])));
+    look.setItem(Item::ButtonColour, QString::number(platform::backgroundNumber(Label_D[3])));
 }
 
 appearance::AppearanceTargets Dalp::appearanceTargets()

@@ -23,7 +23,7 @@ ReadingPhase::ReadingPhase(const content::Store &store, const LayoutTable &layou
 {
 }
 
-int ReadingPhase::FeatureFlag(int k) const
+int ReadingPhase::FeatureFlag(content::Flag k) const
 {
     return m_store.FeatureFlag(k);
 }
@@ -39,7 +39,7 @@ void ReadingPhase::start(int planPointCount, const content::List &readingTimes)
         PointTimeLeft[k] = readingSeconds(readingTimes.number(k));
     }
     PointDone[0] = quint8(PlanPointCount);
-    pointTapeShown = FeatureFlag(13) >= 1;
+    pointTapeShown = FeatureFlag(content::Flag::PointTape) >= 1;
 }
 
 void ReadingPhase::ResetPointTape(double h)
@@ -77,7 +77,8 @@ void ReadingPhase::StartPointCountdown(int s, const content::List &readingTimes,
         return;
     // A point read partly before continues with its remaining time, unless the
     // lesson makes every selection start again from the full time.
-    const qint16 t = FeatureFlag(18) != 0 ? PointTimeLeft[s] : readingSeconds(readingTimes.number(s));
+    const qint16 t = FeatureFlag(content::Flag::ResumeInterruptedPoint) != 0 ? PointTimeLeft[s]
+                                                                             : readingSeconds(readingTimes.number(s));
     PointTimeLeft[s] = std::max<qint16>(t, 1);
     PointTimeTotal = PointTimeLeft[s];
     ResetPointTape(clientHeight);
@@ -101,7 +102,7 @@ PhaseStep ReadingPhase::PhaseSecond(int selectedLine)
         step.enablePlanList = true;
         return step;
     }
-    if (FeatureFlag(13) > 0) {
+    if (FeatureFlag(content::Flag::PointTape) > 0) {
         pointTapeShown = true;
         step.tasksMenu = PhaseStep::Menu::Disable;
     }
@@ -117,7 +118,7 @@ PhaseStep ReadingPhase::PhaseSecond(int selectedLine)
     if (PointTimeLeft[p] == 0) {
         PointDone[p] = 1;
         PointDone[0] = quint8(PointDone[0] - 1);
-        if (PointDone[0] == 0 || FeatureFlag(16) == 1)
+        if (PointDone[0] == 0 || FeatureFlag(content::Flag::TasksAfterEveryPoint) == 1)
             step.tasksMenu = PhaseStep::Menu::Enable;
         step.planTapeTooltip = AdvancePlanTape();
     }
@@ -131,7 +132,7 @@ void ReadingPhase::ClosePointTape()
 
 bool ReadingPhase::AdvancePlanTape()
 {
-    if (FeatureFlag(19) < 1) {
+    if (FeatureFlag(content::Flag::PlanTape) < 1) {
         planTapeShown = false;
         return false;
     }

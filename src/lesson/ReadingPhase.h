@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/FeatureFlags.h"
+
 #include <QSizeF>
 #include <QtGlobal>
 #include <array>
@@ -99,7 +101,7 @@ public:
 
 private:
     void ClosePointTape();
-    int FeatureFlag(int k) const;
+    int FeatureFlag(content::Flag k) const;
 
     const content::Store &m_store;
     quint8 m_tapeRow = 0;

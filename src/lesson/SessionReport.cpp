@@ -21,12 +21,13 @@ QString sessionReportText(content::Store &store)
 
 ReportResult WriteSessionReport(content::Store &store, platform::DriveType drive)
 {
-    if (store.FeatureFlag(12) < 1)
+    if (store.FeatureFlag(content::Flag::SessionReport) < 1)
         return {};
     const int type = int(drive);
     if (type < 1 || type > 2)
         return {};
-    const QString name = QString::fromLatin1(store.FeatureFlag(31) >= 1 ? kReportNameScrambled : kReportNamePlain);
+    const bool scrambled = store.FeatureFlag(content::Flag::ScrambledTexts) >= 1;
+    const QString name = QString::fromLatin1(scrambled ? kReportNameScrambled : kReportNamePlain);
     const content::WriteResult written = content::writeWindows1251File(name, sessionReportText(store));
     return {written.error.isEmpty(), written.error, written.charactersReplaced};
 }

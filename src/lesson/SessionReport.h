@@ -23,7 +23,8 @@ struct ReportResult
 {
     bool written = false;
     QString error;  // for the user, in Bulgarian; empty when nothing went wrong
-    bool charactersReplaced = false;  // the code page could not hold some characters (see content::toWindows1251)
+    // The code page could not hold some characters (see content::toWindows1251Replacing).
+    bool charactersReplaced = false;
 };
 
 // Writes the session report into the current directory when the configuration

@@ -77,6 +77,13 @@ QWidget *createControl(QWidget *parent, const ControlSpec &row)
 
 } // namespace
 
+void controlTableMismatch(const QString &name, const char *wanted, const QWidget *found)
+{
+    if (found)
+        qFatal("Control %s is a %s, not a %s", qPrintable(name), found->metaObject()->className(), wanted);
+    qFatal("Control %s (a %s) is not in the window's table", qPrintable(name), wanted);
+}
+
 Controls createControls(QWidget *parent, std::span<const ControlSpec> table)
 {
     Controls controls;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <span>
@@ -83,11 +84,22 @@ int selectedRow(const QListWidget *list);
 // nothing; selecting a row after it is a change again.
 void onSelectionChange(QListWidget *list, std::function<void()> handler);
 
+// Stops the program: the control `name` is missing (`found` null) or not the
+// `wanted` class. That is a mistake in a window's tables, which every start
+// of the window would meet.
+[[noreturn]] void controlTableMismatch(const QString &name, const char *wanted, const QWidget *found);
+
+// Binds members[i] to the control "name(i)", which must exist and be a T.
 template<typename T, size_t N>
 void bindGroup(const Controls &controls, const char *name, T *(&members)[N])
 {
-    for (size_t i = 0; i < N; ++i)
-        members[i] = static_cast<T *>(controls.value(controlName(name, int(i))));
+    for (size_t i = 0; i < N; ++i) {
+        const QString control = controlName(name, int(i));
+        QWidget *found = controls.value(control);
+        members[i] = qobject_cast<T *>(found);
+        if (!members[i])
+            controlTableMismatch(control, T::staticMetaObject.className(), found);
+    }
 }
 
 } // namespace platform

@@ -90,7 +90,7 @@ void Dalp_Glos::Wremena_Click(qint16 index)
     list(index == 3 ? 5 : 3)->clearSelection();
     // The task number is the line's last two characters: " 4" or "12".
     const int position = int(content::leadingNumber(line.right(2))) - 1;
-    m_store.sessionRecord().setItem(2, QString::number(position));
+    m_store.sessionRecord().setItem(content::SessionItem::CountdownTask, QString::number(position));
     close();
     emit taskChosen(position);
 }

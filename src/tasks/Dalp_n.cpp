@@ -254,7 +254,7 @@ void Dalp_n::selectTaskPosition(int position)
     List_Dn[1]->setCurrentRow(position);
 }
 
-int Dalp_n::FeatureFlag(int k) const
+int Dalp_n::FeatureFlag(content::Flag k) const
 {
     return m_store.FeatureFlag(k);
 }
@@ -271,27 +271,27 @@ void Dalp_n::Form_Load()
 
 void Dalp_n::applyFeatureFlags()
 {
-    if (FeatureFlag(1) < 1)
+    if (FeatureFlag(content::Flag::TaskList) < 1)
         List_Dn[1]->setEnabled(false);
-    if (FeatureFlag(3) < 1)
+    if (FeatureFlag(content::Flag::TaskTimeShown) < 1)
         Chasownik_Label[0]->setVisible(false);
     FillTermList();
-    if (FeatureFlag(4) < 1) {
+    if (FeatureFlag(content::Flag::Dictionary) < 1) {
         List_Dn[0]->setEnabled(false);
         platform::setFieldText(Text_Dn[1], QStringLiteral("Достъпът до речника е забранен!"));
     } else {
-        List_Dn[0]->setCurrentRow(int(m_store.sessionRecord().number(1)));
+        List_Dn[0]->setCurrentRow(int(m_store.sessionRecord().number(content::SessionItem::SelectedTerm)));
     }
-    if (FeatureFlag(8) < 1)
+    if (FeatureFlag(content::Flag::LevelList) < 1)
         setLevelListEnabled(false);
-    if (FeatureFlag(26) < 1)
+    if (FeatureFlag(content::Flag::TypeList) < 1)
         setTypeListEnabled(false);
-    if (FeatureFlag(11) < 1)
+    if (FeatureFlag(content::Flag::SaveSolutionOnly) < 1)
         mnu_ZapReshen[2]->setEnabled(false);
-    const bool conditionAndAnswer = FeatureFlag(15) >= 1;
+    const bool conditionAndAnswer = FeatureFlag(content::Flag::SaveConditionAndSolution) >= 1;
     mnu_ZapReshen[1]->setVisible(conditionAndAnswer);
     mnu_ZapReshen[1]->setEnabled(conditionAndAnswer);
-    if (FeatureFlag(24) < 1)
+    if (FeatureFlag(content::Flag::FocusMenus) < 1)
         mnu_Pylen_Ekran->setEnabled(false);
 }
 
@@ -310,7 +310,8 @@ void Dalp_n::enter()
     Timer_n->start();
     if (platform::selectedRow(List_Dn[1]) < 0 && List_Dn[1]->count() > 0) {
         List_Dn[1]->setCurrentRow(0);  // runs the task selection: task 1 is shown
-        m_store.sessionRecord().setItem(2, QString::number(platform::selectedRow(List_Dn[1])));
+        m_store.sessionRecord().setItem(content::SessionItem::CountdownTask,
+                                        QString::number(platform::selectedRow(List_Dn[1])));
     }
 }
 
@@ -341,10 +342,10 @@ void Dalp_n::mnu_IzhodN_Click()
     // The answer is in the store already: every edit puts it there.
     applyStep(m_work.checkDropped());
     const int p = platform::selectedRow(List_Dn[1]);
-    m_store.sessionRecord().setItem(2, QString::number(p));
+    m_store.sessionRecord().setItem(content::SessionItem::CountdownTask, QString::number(p));
     Timer_n->stop();
     emit returnToLesson();
-    m_store.sessionRecord().setItem(3, content::decimalText(clock().TaskTimeLeft));
+    m_store.sessionRecord().setItem(content::SessionItem::TimeLeftOnReturn, content::decimalText(clock().TaskTimeLeft));
     hide();
 }
 
@@ -373,7 +374,7 @@ void Dalp_n::List_Dn_Click(int index)
     const int row = platform::selectedRow(List_Dn[0]);
     if (row < 0)
         return;
-    m_store.sessionRecord().setItem(1, QString::number(row));
+    m_store.sessionRecord().setItem(content::SessionItem::SelectedTerm, QString::number(row));
     const QString term = List_Dn[0]->item(row)->text();
     const content::List &terms = m_store.content().list(u"glos_All", 0);
     for (int i = 0; i < terms.count(); ++i) {
@@ -391,7 +392,7 @@ void Dalp_n::List_Dn_Click(int index)
 
 void Dalp_n::Text_Dn_GotFocus(int index)
 {
-    const auto normal = qint32(m_store.appearance().number(7));
+    const auto normal = qint32(m_store.appearance().number(content::AppearanceItem::TextBackground));
     for (int k = 0; k <= 4; ++k)
         platform::setBackgroundNumber(Text_Dn[k], k == index ? kFocusColour : normal);
     m_platform.clipboard.clear();

@@ -2,6 +2,7 @@
 
 #include "ProgramCheck.h"
 #include "TaskWork.h"
+#include "content/FeatureFlags.h"
 #include "content/LessonConfig.h"
 #include "platform/Platform.h"
 
@@ -98,7 +99,7 @@ public:
     // Selection of a term (0) or a task (1), by the student or by code.
     void List_Dn_Click(int index);
     void Text_Dn_GotFocus(int index);
-    int FeatureFlag(int k) const;
+    int FeatureFlag(content::Flag k) const;
     // The selected task: the task list's selected position + 1 (0: none).
     int selectedTask() const;
 

@@ -12,7 +12,7 @@ void Dalp_n::updateCheckMenu()
 {
     // Offered whenever the lesson allows it: when a check is not possible now,
     // choosing it says why (a menu bar shows no tooltips).
-    mnu_Proweri->setEnabled(FeatureFlag(32) == 1);
+    mnu_Proweri->setEnabled(FeatureFlag(content::Flag::ProgramCheck) == 1);
     const QString why = m_work.checkUnavailableReason(selectedTask(), !ProgramCheck::compiler().isEmpty());
     mnu_Proweri->setToolTip(why.isEmpty() ? QStringLiteral("Компилира програмата от полето за отговор и я пуска с "
                                                            "примера от условието на задачата")
@@ -21,7 +21,7 @@ void Dalp_n::updateCheckMenu()
 
 void Dalp_n::mnu_Proweri_Click()
 {
-    if (FeatureFlag(32) != 1 || m_check->isRunning())
+    if (FeatureFlag(content::Flag::ProgramCheck) != 1 || m_check->isRunning())
         return;  // one check at a time
     const int n = selectedTask();
     if (const QString why = m_work.checkUnavailableReason(n, !ProgramCheck::compiler().isEmpty()); !why.isEmpty()) {

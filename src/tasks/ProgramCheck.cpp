@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
 
 namespace tasks {
 
@@ -22,6 +23,23 @@ const QString ProgramCheck::kTooMuchOutput = QStringLiteral("Програмат�
 namespace {
 
 constexpr int kMessageLines = 20;  // of the compiler's messages, the first ones
+
+// The compiler found on the PATH, once searched.
+std::optional<QString> &foundCompiler()
+{
+    static std::optional<QString> found;
+    return found;
+}
+
+QString searchCompiler()
+{
+    for (const char *name : {"g++", "clang++"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+}
 
 TaskExample exampleFrom(const QStringList &lines)
 {
@@ -72,12 +90,15 @@ ProgramCheck::~ProgramCheck()
 
 QString ProgramCheck::compiler()
 {
-    for (const char *name : {"g++", "clang++"}) {
-        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!path.isEmpty())
-            return path;
-    }
-    return {};
+    std::optional<QString> &found = foundCompiler();
+    if (!found)
+        found = searchCompiler();
+    return *found;
+}
+
+void ProgramCheck::forgetCompiler()
+{
+    foundCompiler().reset();
 }
 
 bool ProgramCheck::isRunning() const

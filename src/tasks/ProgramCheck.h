@@ -48,7 +48,11 @@ public:
     ~ProgramCheck() override;
 
     // The C++ compiler on the PATH (g++, else clang++), or empty when none.
+    // The PATH is searched at the first call only: the menu asks on every task
+    // shown, and a search walks every folder of the PATH.
     static QString compiler();
+    // The next call of compiler() searches the PATH again.
+    static void forgetCompiler();
 
     bool isRunning() const;
     // Whether the student's program itself runs (the compiler has finished).

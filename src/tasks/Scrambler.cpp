@@ -1,5 +1,7 @@
 #include "Scrambler.h"
 
+#include "content/TextFile.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -28,17 +30,6 @@ bool isHexText(const QString &text)
     // Anchored to the very end: "$" would also match before a final line feed.
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("(?:[0-9A-Fa-f]{2})*")));
     return pattern.match(text).hasMatch();
-}
-
-std::optional<QByteArray> toWindows1251(const QString &text)
-{
-    QStringEncoder encoder("windows-1251");
-    const QByteArray bytes = encoder.encode(text);
-    // The encoder may write a substitute for a character it has no code for;
-    // decoding again catches what hasError() does not.
-    if (encoder.hasError() || QStringDecoder("windows-1251").decode(bytes) != text)
-        return std::nullopt;
-    return bytes;
 }
 
 } // namespace
@@ -70,7 +61,7 @@ QString unscrambleLine(const QString &stored)
 
 std::optional<QString> scrambleLine(const QString &plain)
 {
-    const std::optional<QByteArray> bytes = toWindows1251(plain);
+    const std::optional<QByteArray> bytes = content::toWindows1251Exactly(plain);
     if (!bytes)
         return std::nullopt;
     if (bytes->isEmpty())
@@ -84,7 +75,7 @@ QString firstCharacterOutsideWindows1251(const QString &text)
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(i, length);
-        if (!toWindows1251(character))
+        if (!content::toWindows1251Exactly(character))
             return character;
         i += length;
     }

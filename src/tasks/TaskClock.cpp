@@ -44,7 +44,7 @@ bool TaskClock::showing(int n)
     m_countingTask = n;
     if (m_restartTask == n)
         m_restartTask = 0;
-    m_store.sessionRecord().setItem(2, QString::number(n));
+    m_store.sessionRecord().setItem(content::SessionItem::CountdownTask, QString::number(n));
     return restart;
 }
 
@@ -68,7 +68,7 @@ TaskTick TaskClock::tick(int n, bool solutionShown, bool answerLocked)
     t.caption = QString::number(std::max<qint64>(0, qint64(std::floor(TaskTimeLeft))));
     SetTaskTiming(2, n);
     const double worked = fullTime(n) - TaskTimeLeft;
-    if (m_store.FeatureFlag(5) > 0 && worked - HintThreshold > -1) {
+    if (m_store.FeatureFlag(content::Flag::Hints) > 0 && worked - HintThreshold > -1) {
         t.hintDue = true;
         // From now on the hint of this task is due at once whenever it is shown.
         m_store.content().list(u"Wremena", 0).setItem(n, QStringLiteral("0"));

@@ -46,14 +46,14 @@ TaskStep &TaskStep::operator+=(const TaskStep &later)
 
 TaskWork::TaskWork(content::Store &store) : m_store(store), m_clock(store) {}
 
-int TaskWork::featureFlag(int k) const
+int TaskWork::featureFlag(content::Flag k) const
 {
     return m_store.FeatureFlag(k);
 }
 
 QString TaskWork::decrypt(const QString &stored) const
 {
-    return featureFlag(31) < 1 ? stored : unscrambleLine(stored);
+    return featureFlag(content::Flag::ScrambledTexts) < 1 ? stored : unscrambleLine(stored);
 }
 
 QString TaskWork::taskLines(int n, int from, int to) const
@@ -75,7 +75,7 @@ QString TaskWork::conditionOf(int n) const
 
 QString TaskWork::hintOf(int n) const
 {
-    const QString hint = m_store.content().list(u"Uslowie_L", n).item(featureFlag(31) > 0 ? 1 : 0);
+    const QString hint = m_store.content().list(u"Uslowie_L", n).item(featureFlag(content::Flag::ScrambledTexts) > 0 ? 1 : 0);
     return kHintNotice + QStringLiteral("\r\n\r\n") + decrypt(hint);
 }
 
@@ -90,7 +90,7 @@ bool TaskWork::asksDifficulty(int n) const
 {
     // Asked when the student moves to a harder task, not again for the task
     // already shown (a refused change shows it once more).
-    return n != m_shown && m_store.content().list(u"Wremena", 4).number(n) > 1 && featureFlag(25) > 0;
+    return n != m_shown && m_store.content().list(u"Wremena", 4).number(n) > 1 && featureFlag(content::Flag::DifficultyQuestion) > 0;
 }
 
 void TaskWork::reset()
@@ -103,7 +103,7 @@ void TaskWork::reset()
 void TaskWork::forgetShownTask()
 {
     m_shown = 1;
-    m_store.sessionRecord().setItem(2, QStringLiteral("1"));
+    m_store.sessionRecord().setItem(content::SessionItem::CountdownTask, QStringLiteral("1"));
 }
 
 TaskStep TaskWork::choose(int n)
@@ -196,7 +196,7 @@ TaskStep TaskWork::showAuthorSolution(int n)
         return step;  // the solution comes only after the task's time
     // A task shown again after its time gets the refusal again too, not the
     // solution the lesson withholds.
-    if (featureFlag(6) < 1 && n > 1) {
+    if (featureFlag(content::Flag::EverySolution) < 1 && n > 1) {
         step.solution = kNoSolutionAccess;
         m_stage.solution = SolutionField::Refusal;
         return step;
@@ -215,7 +215,7 @@ void TaskWork::answerEdited(const QString &text)
 
 QString TaskWork::checkUnavailableReason(int n, bool compilerFound) const
 {
-    if (featureFlag(32) != 1)
+    if (featureFlag(content::Flag::ProgramCheck) != 1)
         return QStringLiteral("Проверката на програми е изключена в настройките на урока");
     if (n < 1 || m_stage.answerLocked)
         return QStringLiteral("Проверката е възможна, докато тече времето на задачата");

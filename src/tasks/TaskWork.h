@@ -1,13 +1,14 @@
 #pragma once
 
 #include "TaskClock.h"
+#include "content/FeatureFlags.h"
 
 #include <QString>
 #include <optional>
 
 namespace content {
 class Store;
-}
+}  // namespace content
 
 namespace tasks {
 
@@ -127,7 +128,7 @@ public:
 
 private:
     QString taskLines(int n, int from, int to) const;
-    int featureFlag(int k) const;
+    int featureFlag(content::Flag k) const;
 
     content::Store &m_store;
     TaskClock m_clock;

@@ -41,7 +41,7 @@ protected:
     // Everything a failed read must leave as delivered.
     void expectDeliveredValues()
     {
-        EXPECT_EQ(store.FeatureFlag(1), 0);
+        EXPECT_EQ(store.FeatureFlag(content::Flag::TaskList), 0);
         EXPECT_EQ(store.content().list(u"Uslowie_L", 0).count(), 6);
         EXPECT_EQ(store.content().list(u"Uslowie_L", 0).item(0), QStringLiteral("3"));
         EXPECT_EQ(store.content().list(u"Wremena", 2).item(1), QStringLiteral("10"));
@@ -96,10 +96,10 @@ TEST_F(LessonConfig, FlagsComeFromBitZeroOfEachValue)
     config.records[0].values[39] = 1;  // flag 40
     config.records[0].count = 30;
     ASSERT_EQ(load(config.bytes()), ConfigStatus::Loaded);
-    EXPECT_EQ(store.FeatureFlag(1), 1);
-    EXPECT_EQ(store.FeatureFlag(2), 0);
-    EXPECT_EQ(store.FeatureFlag(12), 1);
-    EXPECT_EQ(store.FeatureFlag(40), 1);
+    EXPECT_EQ(store.FeatureFlag(content::Flag::TaskList), 1);
+    EXPECT_EQ(store.FeatureFlag(content::Flag(2)), 0);
+    EXPECT_EQ(store.FeatureFlag(content::Flag::SessionReport), 1);
+    EXPECT_EQ(store.FeatureFlag(content::Flag(40)), 1);
     EXPECT_EQ(store.flags().count(), 41);
     EXPECT_EQ(store.flags().item(2), QStringLiteral("0"));
 }
@@ -298,7 +298,7 @@ TEST_F(LessonConfig, AppliesTheBytesOfAFileAsReadingItWould)
     config.records[0].count = 5;
     config.records[1].count = 2;
     EXPECT_EQ(reader.ApplyConfigFile(config.bytes()), ConfigStatus::Loaded);
-    EXPECT_EQ(store.FeatureFlag(1), 1);
+    EXPECT_EQ(store.FeatureFlag(content::Flag::TaskList), 1);
     EXPECT_EQ(targets.listed, QStringList({"01 ", "02 "}));
     EXPECT_TRUE(files.madeArchiveOnly.isEmpty());
 }

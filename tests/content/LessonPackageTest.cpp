@@ -3,8 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -169,17 +171,52 @@ TEST(LessonPackage, CompiledInLessonMatchesItsSourceFolder)
     EXPECT_EQ(built.content.lessonCode(), QStringLiteral("UKO"));
 }
 
+#ifdef QT_NO_DEBUG
+// Where assertions are off: the error is logged, reads as an empty item and
+// keeps no write.
 TEST(LessonContent, UnknownNamesAndIndexesAreProgrammingErrors)
 {
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtCriticalMsg)
+                logged.append(message);
+        });
     content::LessonContent c;
-    EXPECT_THROW(c.list(u"NoSuchList", 0), std::out_of_range);
-    EXPECT_THROW(c.list(u"Uslowie_L", 36), std::out_of_range);
-    EXPECT_THROW(c.text(u"Reklama_Par", 0), std::out_of_range);
-    EXPECT_THROW(c.picture(u"Grafika_G", 16), std::out_of_range);
-    EXPECT_NO_THROW(c.list(u"Wremena", 6));
+    EXPECT_EQ(c.list(u"NoSuchList", 0).count(), 0);
+    c.list(u"Uslowie_L", 36).add(QStringLiteral("lost"));
+    EXPECT_EQ(c.list(u"Uslowie_L", 36).count(), 0);
+    EXPECT_EQ(std::as_const(c).list(u"Uslowie_L", -1).count(), 0);
+    c.setText(u"Reklama_Par", 0, QStringLiteral("lost"));
+    EXPECT_TRUE(c.text(u"Reklama_Par", 0).isNull());
+    c.setPicture(u"Grafika_G", 16, QImage(2, 2, QImage::Format_RGB32));
+    c.setPictureFile(u"Grafika_W", 4, QStringLiteral("lost.jpg"));
+    EXPECT_TRUE(c.picture(u"Grafika_G", 16).isNull());
+    EXPECT_TRUE(c.picture(u"Grafika_W", 4).isNull());
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(logged.size(), 10);
+    EXPECT_TRUE(logged.value(1).contains(QStringLiteral("Uslowie_L(36)"))) << logged.value(1).toStdString();
+
+    c.list(u"Wremena", 6).add(QStringLiteral("kept"));
+    EXPECT_EQ(c.list(u"Wremena", 6).count(), 1);
     EXPECT_TRUE(c.list(u"Wremena", 3).keptSorted());
     EXPECT_FALSE(c.list(u"Wremena", 4).keptSorted());
 }
+#else
+TEST(LessonContentDeathTest, UnknownNamesAndIndexesAreProgrammingErrors)
+{
+    content::LessonContent c;
+    EXPECT_DEATH(c.list(u"NoSuchList", 0), "NoSuchList\\(0\\)");
+    EXPECT_DEATH(c.list(u"Uslowie_L", 36), "Uslowie_L\\(36\\)");
+    EXPECT_DEATH(c.text(u"Reklama_Par", 0), "Reklama_Par\\(0\\)");
+    EXPECT_DEATH(c.picture(u"Grafika_G", 16), "Grafika_G\\(16\\)");
+    c.list(u"Wremena", 6).add(QStringLiteral("kept"));
+    EXPECT_EQ(c.list(u"Wremena", 6).count(), 1);
+    EXPECT_TRUE(c.list(u"Wremena", 3).keptSorted());
+    EXPECT_FALSE(c.list(u"Wremena", 4).keptSorted());
+}
+#endif
 
 TEST(LessonContent, PictureNumbersSelectLessonPicturesOrTheEmptyOne)
 {
@@ -199,16 +236,16 @@ TEST(Store, FeatureFlagReadsTheFirstCharacter)
                                                   {"x1", 0}, {" 1", 0}, {"٣", 0}};
     for (const auto &[item, value] : cases) {
         store.flags().setItem(5, QString::fromUtf8(item));
-        EXPECT_EQ(store.FeatureFlag(5), value) << item;
+        EXPECT_EQ(store.FeatureFlag(content::Flag(5)), value) << item;
     }
-    EXPECT_EQ(store.FeatureFlag(200), 0);
+    EXPECT_EQ(store.FeatureFlag(content::Flag(200)), 0);
 }
 
 TEST(Store, DeliveredStateListsReadAsTheLessonExpects)
 {
     content::Store store{content::LessonContent()};
     for (int k = 1; k <= 40; ++k)
-        EXPECT_EQ(store.FeatureFlag(k), 0) << k;
+        EXPECT_EQ(store.FeatureFlag(content::Flag(k)), 0) << k;
     EXPECT_EQ(store.sessionRecord().count(), 6);
     EXPECT_EQ(store.sessionRecord().item(4), QStringLiteral("12"));
     EXPECT_EQ(store.appearance().count(), 19);

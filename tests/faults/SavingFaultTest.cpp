@@ -158,7 +158,7 @@ protected:
     QByteArray expectedBytes()
     {
         if (command == Command::SessionReport)
-            return content::toWindows1251(lesson::sessionReportText(store));
+            return content::toWindows1251Replacing(lesson::sessionReportText(store));
         QString text = command == Command::AuthorSolution ? platform::fieldText(tasks().Text_Dn[3])
                                                           : platform::fieldText(tasks().Text_Dn[0]);
         if (command == Command::ConditionAndAnswer)
@@ -166,7 +166,7 @@ protected:
                    + QStringLiteral("Представено решение:\r\n") + text;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-        return content::toWindows1251(text);
+        return content::toWindows1251Replacing(text);
     }
     // The messages with only an OK button: the exit question is no error.
     QStringList errors() const
@@ -200,7 +200,7 @@ TEST_P(SavingFault, TheStudentIsToldWhyAndNothingIsLost)
     }
     run(command == Command::AuthorSolution ? Command::AnswerOnly : command);
     const QByteArray earlier = fileBytes(filePath());
-    ASSERT_TRUE(earlier.contains(content::toWindows1251(QStringLiteral("първи отговор"))));
+    ASSERT_TRUE(earlier.contains(content::toWindows1251Replacing(QStringLiteral("първи отговор"))));
     ASSERT_EQ(errors(), QStringList());
 
     if (command != Command::AuthorSolution)

@@ -196,7 +196,7 @@ class ToWindows1251 : public ::testing::TestWithParam<EncodeCase>
 TEST_P(ToWindows1251, ReplacesWhatTheCodePageCannotHold)
 {
     bool replaced = !GetParam().replaced;
-    const QByteArray bytes = content::toWindows1251(QString::fromUtf8(GetParam().text), &replaced);
+    const QByteArray bytes = content::toWindows1251Replacing(QString::fromUtf8(GetParam().text), &replaced);
     EXPECT_EQ(bytes, QStringEncoder("windows-1251").encode(QString::fromUtf8(GetParam().expected)));
     EXPECT_EQ(replaced, GetParam().replaced);
 }
@@ -218,10 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ToWindows1251, AnUnpairedSurrogateIsOneReplacedCharacter)
 {
     bool replaced = false;
-    EXPECT_EQ(content::toWindows1251(QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"), &replaced),
+    EXPECT_EQ(content::toWindows1251Replacing(QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"), &replaced),
               QByteArray("a?b"));
     EXPECT_TRUE(replaced);
-    EXPECT_EQ(content::toWindows1251(QStringLiteral("ѝ")), QByteArray("\xe8"));  // no flag asked for
+    EXPECT_EQ(content::toWindows1251Replacing(QStringLiteral("ѝ")), QByteArray("\xe8"));  // no flag asked for
 }
 
 } // namespace

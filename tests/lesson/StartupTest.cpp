@@ -254,7 +254,7 @@ TEST_F(LessonStartup, FlagDigitsAboveOneCountAsOn)
     writeConfig();
     start();
     store.flags().setItem(10, QStringLiteral("7"));
-    EXPECT_EQ(window->FeatureFlag(10), 7);
+    EXPECT_EQ(window->FeatureFlag(content::Flag::LessonMaterial), 7);
 }
 
 struct DriveCase

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using tasks::ProgramCheck;
@@ -65,6 +66,26 @@ bool processGroupGone(qint64 group)
         QThread::msleep(10);
     return runningInGroup(group) == 0;
 }
+
+// The PATH is `folders` while this lives; the compiler is searched anew at
+// both ends.
+class PathSetTo
+{
+public:
+    explicit PathSetTo(const QString &folders) : m_path(qgetenv("PATH"))
+    {
+        qputenv("PATH", folders.toLocal8Bit());
+        ProgramCheck::forgetCompiler();
+    }
+    ~PathSetTo()
+    {
+        qputenv("PATH", m_path);
+        ProgramCheck::forgetCompiler();
+    }
+
+private:
+    QByteArray m_path;
+};
 
 struct ProgramCase
 {
@@ -137,6 +158,27 @@ TEST(ProgramCheckOutputLimit, HoldsExactlyAtTheLimit)
         ProgramCheck check;
         EXPECT_EQ(checked(check, program.arg(c.printed), {QString(), expected}), c.verdict) << c.printed;
     }
+}
+
+TEST(ProgramCheckCompiler, IsSearchedOnTheFirstAskOnly)
+{
+    // A stand-in compiler in a folder of its own: g++ comes before clang++.
+    QTemporaryDir bin;
+    for (const char *name : {"clang++", "g++"}) {
+        QFile file(bin.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QTemporaryDir empty;
+    const PathSetTo path(bin.path());
+    const QString gxx = bin.filePath(QStringLiteral("g++"));
+    EXPECT_EQ(ProgramCheck::compiler(), gxx);
+    qputenv("PATH", empty.path().toLocal8Bit());
+    EXPECT_EQ(ProgramCheck::compiler(), gxx) << "the PATH is not searched again";
+    ProgramCheck::forgetCompiler();
+    EXPECT_EQ(ProgramCheck::compiler(), QString());
+    qputenv("PATH", bin.path().toLocal8Bit());
+    EXPECT_EQ(ProgramCheck::compiler(), QString()) << "none found is remembered as well";
 }
 
 TEST(ProgramCheckExample, ComesFromTheConditionsExampleLines)
@@ -284,16 +326,12 @@ TEST_F(CheckInTheTasksWindow, IsOfferedOnlyWhenTheLessonAllowsItAndACompilerIsTh
     EXPECT_EQ(off.mnu_Proweri->toolTip(), QStringLiteral("Проверката на програми е изключена в настройките на урока"));
 
     config.setFlag(32, true);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", dir.path(QString()).toLocal8Bit());  // a folder without compilers
+    const PathSetTo path(dir.path(QString()));  // a folder without compilers
     tasks::Dalp_n &none = openTasks();
-    qputenv("PATH", path);
     // Offered all the same: chosen, it says why it cannot check, where the verdict goes.
     EXPECT_TRUE(none.mnu_Proweri->isEnabled());
     EXPECT_EQ(none.mnu_Proweri->toolTip(), QStringLiteral("Няма C++ компилатор на този компютър"));
-    qputenv("PATH", dir.path(QString()).toLocal8Bit());
     none.mnu_Proweri->trigger();
-    qputenv("PATH", path);
     EXPECT_FALSE(none.programCheck().isRunning());
     EXPECT_EQ(none.Text_Dn[3]->toPlainText(), QStringLiteral("Няма C++ компилатор на този компютър"));
 }

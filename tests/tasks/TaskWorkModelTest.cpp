@@ -214,7 +214,7 @@ TEST_F(TaskWorkModel, SaveFilesHoldExactlyTheirText)
     for (const Row &row : {Row{SaveWhat::ConditionAndAnswer, condition + answer}, Row{SaveWhat::AnswerOnly, answer}}) {
         const TaskWork::Save save = work.save(row.what);
         ASSERT_TRUE(save.text) << int(row.what);
-        EXPECT_EQ(content::toWindows1251(*save.text), row.bytes) << int(row.what);
+        EXPECT_EQ(content::toWindows1251Replacing(*save.text), row.bytes) << int(row.what);
     }
     // The author's solution only once it is shown.
     EXPECT_FALSE(work.save(SaveWhat::AuthorsSolution).text.has_value());
@@ -222,7 +222,7 @@ TEST_F(TaskWorkModel, SaveFilesHoldExactlyTheirText)
     ticks(1, 201);
     const TaskWork::Save solved = work.save(SaveWhat::AuthorsSolution);
     ASSERT_TRUE(solved.text);
-    EXPECT_EQ(content::toWindows1251(*solved.text), QByteArray("\r\nint main() {}\r\n// \xF0\xE5\xF8\xE5\xED\xE8\xE5 1"));
+    EXPECT_EQ(content::toWindows1251Replacing(*solved.text), QByteArray("\r\nint main() {}\r\n// \xF0\xE5\xF8\xE5\xED\xE8\xE5 1"));
     // An empty answer replaces nothing.
     work.answerEdited(QString());
     EXPECT_FALSE(work.save(SaveWhat::AnswerOnly).text.has_value());

@@ -172,9 +172,9 @@ TEST(Settings, DeliveredSettingsFitTheDeliveredLesson)
         EXPECT_EQ(store.content().list(u"Wremena", 1).item(k), QString::number(s.workTimes[k - 1])) << "task " << k;
     }
     for (int k : {1, 4, 5, 6, 10, 12, 13, 24})
-        EXPECT_EQ(store.FeatureFlag(k), 1) << "flag " << k;
-    EXPECT_EQ(store.FeatureFlag(31), 0);
-    EXPECT_EQ(store.FeatureFlag(32), 1) << "the lesson offers \"Провери\"";
+        EXPECT_EQ(store.FeatureFlag(content::Flag(k)), 1) << "flag " << k;
+    EXPECT_EQ(store.FeatureFlag(content::Flag::ScrambledTexts), 0);
+    EXPECT_EQ(store.FeatureFlag(content::Flag::ProgramCheck), 1) << "the lesson offers \"Провери\"";
     const int points = store.content().list(u"Plan_Dalp", 0).count() - 1;
     // Reading time = characters × factor / 100 + 2 s; the times test holds it to the lesson plan.
     for (int k = 1; k <= points; ++k) {

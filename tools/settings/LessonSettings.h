@@ -49,7 +49,4 @@ QString formatSettings(const LessonSettings &settings);
 QByteArray toConfigFile(const LessonSettings &settings);
 ParseResult fromConfigFile(const QByteArray &bytes);
 
-// What flag k switches, for the comments of the readable form.
-QString flagMeaning(int k);
-
 } // namespace settings
