@@ -126,6 +126,9 @@ TaskStep TaskWork::show(int n)
     const bool sameTask = n == m_shown;
     if (!sameTask)
         step += checkDropped();
+    // The answer of the task shown until now is kept (the first time, the
+    // empty field's, so task 1 starts empty).
+    m_store.answers().setItem(m_shown, m_answer);
     if (m_clock.showing(n))
         step.clock = QString();
     m_shown = n;
@@ -137,7 +140,8 @@ TaskStep TaskWork::show(int n)
         m_stage.solution = SolutionField::Empty;
     }
     step.illustration = std::pair{1, n};
-    step.answer = m_store.answers().item(n);
+    m_answer = m_store.answers().item(n);
+    step.answer = m_answer;
     return step;
 }
 
@@ -210,6 +214,7 @@ TaskStep TaskWork::showAuthorSolution(int n)
 
 void TaskWork::answerEdited(const QString &text)
 {
+    m_answer = text;
     m_store.answers().setItem(m_shown, text);
 }
 

@@ -147,6 +147,16 @@ TEST_F(TaskWorkModel, ChoosingATaskUnlocksTheAnswerOnlyWhileItsTimeRuns)
     EXPECT_FALSE(work.stage().answerLocked);
 }
 
+// The first task shown keeps the answer field's text, empty at the start,
+// as task 1's answer: task 1 starts with an empty field, the others with the
+// delivered single space.
+TEST_F(TaskWorkModel, TaskOneStartsEmptyAndTheOthersWithTheDeliveredAnswer)
+{
+    EXPECT_EQ(work.show(1).answer, QString());
+    EXPECT_EQ(work.show(2).answer, QStringLiteral(" "));
+    EXPECT_EQ(work.show(1).answer, QString());
+}
+
 TEST_F(TaskWorkModel, TheAnswerReachesTheStoreOnEveryEdit)
 {
     work.show(3);
@@ -154,7 +164,7 @@ TEST_F(TaskWorkModel, TheAnswerReachesTheStoreOnEveryEdit)
     EXPECT_EQ(store.answers().item(3), QStringLiteral("i"));
     work.answerEdited(QStringLiteral("int"));
     EXPECT_EQ(store.answers().item(3), QStringLiteral("int"));
-    EXPECT_EQ(store.answers().item(1), QStringLiteral(" "));
+    EXPECT_EQ(store.answers().item(2), QStringLiteral(" "));  // another task: untouched
 }
 
 TEST_F(TaskWorkModel, ACheckShowsItsProgressAndVerdictAndLeavesWithItsTask)
