@@ -426,7 +426,7 @@ bool Dalp_n::answerFieldKey(QKeyEvent *key)
     if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
         return false;
     const bool backwards = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-    if ((key->modifiers() & Qt::ControlModifier) || Text_Dn[0]->isReadOnly())
+    if ((key->modifiers() & Qt::ControlModifier) || m_work.stage().answerLocked)
         focusNextPrevChild(!backwards);
     else if (backwards)
         unindent(Text_Dn[0]);

@@ -18,8 +18,7 @@ void Dalp_n::mnu_ZapReshen_Click(qint16 index)
 {
     MakeSaveFileName();
     // A lesson that starts with the task list locked opens it after the first save.
-    if (!List_Dn[1]->isEnabled())
-        List_Dn[1]->setEnabled(true);
+    List_Dn[1]->setEnabled(true);
     if (index >= 1 && index <= 3)
         WriteTaskFile(index);
 }
