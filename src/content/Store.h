@@ -4,6 +4,7 @@
 #include "LessonContent.h"
 #include "List.h"
 
+#include <QDateTime>
 #include <map>
 
 namespace content {
@@ -72,9 +73,13 @@ public:
     List &answers() { return m_answers; }
 
     // What "Провери" did for a task during this session, for the teacher.
+    // What "Провери" found for a task in this session.
     struct CheckRecord
     {
-        int count = 0;
+        int count = 0;         // checks started
+        QDateTime lastTime;    // when the last check ended
+        int passed = 0;        // tests the last check passed
+        int total = 0;         // tests it ran
         QString lastVerdict;
     };
     CheckRecord &checkRecord(int task) { return m_checks[task]; }

@@ -240,7 +240,7 @@ void Dalp_n::connectHandlers()
         connect(mnu_ZapReshen[k], &QAction::triggered, this, [this, k] { mnu_ZapReshen_Click(k); });
     Picture_Dn[0]->installEventFilter(this);
     m_check = new ProgramCheck(this);
-    connect(m_check, &ProgramCheck::finished, this, &Dalp_n::checkFinished);
+    connect(m_check, &ProgramCheck::checked, this, &Dalp_n::checkFinished);
     connect(mnu_Proweri, &QAction::triggered, this, &Dalp_n::mnu_Proweri_Click);
 }
 

@@ -172,7 +172,7 @@ private:
     // Shows what a step of the task work changes.
     void applyStep(const TaskStep &step);
     void announceStep(const TaskStep &step);
-    void checkFinished(const QString &verdict);
+    void checkFinished(const CheckResult &result);
     // Tab and Shift+Tab indent and unindent the answer; Ctrl+Tab moves the focus.
     bool answerFieldKey(QKeyEvent *key);
     // The type and difficulty window chose the task at list position `position`.

@@ -35,9 +35,9 @@ void Dalp_n::mnu_Proweri_Click()
     m_check->start(Text_Dn[0]->toPlainText(), taskExample(Text_Dn[2]->toPlainText()));
 }
 
-void Dalp_n::checkFinished(const QString &verdict)
+void Dalp_n::checkFinished(const CheckResult &result)
 {
-    applyStep(m_work.checkFinished(selectedTask(), verdict));
+    applyStep(m_work.checkFinished(selectedTask(), result));
 }
 
 } // namespace tasks

@@ -8,12 +8,15 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 namespace tasks {
 
 const QString ProgramCheck::kCorrect = QStringLiteral("Програмата е вярна за примера.");
+const QString ProgramCheck::kAllCorrect = QStringLiteral("Програмата е вярна за всички тестове на задачата.");
 const QString ProgramCheck::kCompileError = QStringLiteral("Грешка при компилиране:");
 const QString ProgramCheck::kWrongOutput = QStringLiteral("Различен изход.");
 const QString ProgramCheck::kTooLong = QStringLiteral("Програмата работи твърде дълго и беше спряна.");
@@ -77,11 +80,44 @@ TaskExample taskExample(const QString &condition)
     return exampleFrom(condition.split(QLatin1Char('\n')));
 }
 
-ProgramCheck::ProgramCheck(QObject *parent) : QObject(parent), m_limit(new QTimer(this))
+// A build of the program with one set of compiler options.
+struct ProgramCheck::Build
 {
-    m_limit->setSingleShot(true);
-    connect(m_limit, &QTimer::timeout, this, &ProgramCheck::timeUp);
-}
+    enum class State { NotStarted, Compiling, Ready, Failed };
+    QStringList options;
+    QString binary;  // file name in the check's folder
+    State state = State::NotStarted;
+    QString messages;  // the compiler's first messages, when it failed
+};
+
+// One process of a check: a compilation, or a run of one test.
+struct ProgramCheck::Job
+{
+    enum class Stop { None, Time, Output };
+    Build *build = nullptr;
+    std::optional<std::size_t> test;  // a run; none: the compilation of `build`
+    std::unique_ptr<QProcess> process;
+    QTimer *limit = nullptr;
+    QByteArray out;
+    QByteArray err;
+    Stop stopped = Stop::None;
+    bool started = false;
+    bool ended = false;
+    bool failedToStart = false;
+};
+
+// How one run of the student's program ended.
+struct ProgramCheck::Outcome
+{
+    Job::Stop stopped = Job::Stop::None;
+    bool failedToStart = false;
+    bool crashed = false;
+    int exitCode = 0;
+    QByteArray out;
+    QByteArray err;
+};
+
+ProgramCheck::ProgramCheck(QObject *parent) : QObject(parent) {}
 
 ProgramCheck::~ProgramCheck()
 {
@@ -103,22 +139,110 @@ void ProgramCheck::forgetCompiler()
 
 bool ProgramCheck::isRunning() const
 {
-    return m_process != nullptr;
+    return m_running;
+}
+
+bool ProgramCheck::programRuns() const
+{
+    return std::any_of(m_jobs.begin(), m_jobs.end(),
+                       [](const auto &job) { return job->test && job->started && !job->ended; });
 }
 
 qint64 ProgramCheck::runningPid() const
 {
-    return m_process ? m_process->processId() : 0;
+    for (const auto &job : m_jobs)
+        if (job->started && !job->ended && job->process)
+            return job->process->processId();
+    return 0;
 }
 
-std::unique_ptr<QProcess> ProgramCheck::newProcess(bool studentProgram)
+void ProgramCheck::start(const QString &program, const TaskExample &example)
 {
-    auto process = std::make_unique<QProcess>();
-    process->setWorkingDirectory(m_dir->path());
+    CheckTest test;
+    test.input = example.input;
+    test.expected = example.expected;
+    test.example = true;
+    start(program, std::vector<CheckTest>{test});
+}
+
+void ProgramCheck::start(const QString &program, const std::vector<CheckTest> &tests)
+{
+    if (m_running)
+        return;
+    const QString source = QString(program).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (!m_dir || source != m_source) {
+        // Another program: its builds start afresh in a folder of their own.
+        m_builds.clear();
+        m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/dalp-check-XXXXXX"));
+        QFile file(m_dir->filePath(QStringLiteral("main.cpp")));
+        if (compiler().isEmpty() || !m_dir->isValid() || !file.open(QIODevice::WriteOnly)
+            || file.write(source.toUtf8()) < 0) {
+            m_dir.reset();
+            emit checked({QStringLiteral("Проверката не може да започне на този компютър."), 0, int(tests.size())});
+            emit finished(QStringLiteral("Проверката не може да започне на този компютър."));
+            return;
+        }
+        m_source = source;
+    }
+    m_running = true;
+    m_tests = tests;
+    m_failures.assign(m_tests.size(), std::nullopt);
+    m_done.assign(m_tests.size(), false);
+    m_jobs.clear();
+    for (std::size_t i = 0; i < m_tests.size(); ++i) {
+        Build &build = buildFor(m_tests[i].options);
+        if (build.state == Build::State::NotStarted) {
+            build.state = Build::State::Compiling;
+            m_jobs.push_back(std::make_unique<Job>());
+            m_jobs.back()->build = &build;
+        }
+    }
+    // Tests whose builds are there from an earlier check run at once.
+    for (auto &[options, build] : m_builds)
+        if (build->state == Build::State::Ready || build->state == Build::State::Failed)
+            compiled(*build, build->state == Build::State::Ready, {}, false);
+    if (m_tests.empty())
+        finishCheck();
+    else
+        schedule();
+}
+
+ProgramCheck::Build &ProgramCheck::buildFor(const QStringList &options)
+{
+    std::unique_ptr<Build> &build = m_builds[options];
+    if (!build) {
+        build = std::make_unique<Build>();
+        build->options = options;
+        build->binary = QStringLiteral("program-%1").arg(m_builds.size());
+    }
+    return *build;
+}
+
+void ProgramCheck::schedule()
+{
+    const int parallel = std::max(1, QThread::idealThreadCount());
+    int active = int(std::count_if(m_jobs.begin(), m_jobs.end(),
+                                   [](const auto &job) { return job->started && !job->ended; }));
+    // By index: a program that fails to start ends at once, and that may add
+    // jobs or end the whole check.
+    for (std::size_t i = 0; m_running && i < m_jobs.size() && active < parallel; ++i) {
+        if (!m_jobs[i]->started) {
+            launch(*m_jobs[i]);
+            ++active;
+        }
+    }
+}
+
+void ProgramCheck::launch(Job &job)
+{
+    job.started = true;
+    job.process = std::make_unique<QProcess>();
+    QProcess &process = *job.process;
+    process.setWorkingDirectory(m_dir->path());
     // A process group of its own, so that a limit ends everything it started,
     // and limits that keep it from harming the lesson.
     platform::ChildLimits limits;
-    if (studentProgram) {
+    if (job.test) {
         limits.memoryBytes = kMemoryLimit;
         limits.fileBytes = 1024 * 1024;
         limits.processes = 64;
@@ -127,141 +251,204 @@ std::unique_ptr<QProcess> ProgramCheck::newProcess(bool studentProgram)
         limits.fileBytes = 256ll * 1024 * 1024;
         limits.cpuSeconds = kCompileLimitMs / 1000 + 5;
     }
-    platform::confineChild(*process, limits);
-    return process;
-}
-
-void ProgramCheck::start(const QString &program, const TaskExample &example)
-{
-    if (isRunning())
-        return;
-    m_example = example;
-    m_output.clear();
-    m_stopped = Stop::None;
-    m_programStarted = false;
-    const QString cxx = compiler();
-    m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/dalp-check-XXXXXX"));
-    QFile source(m_dir->filePath(QStringLiteral("main.cpp")));
-    if (cxx.isEmpty() || !m_dir->isValid() || !source.open(QIODevice::WriteOnly)
-        || source.write(QString(program).replace(QLatin1String("\r\n"), QLatin1String("\n")).toUtf8()) < 0) {
-        m_dir.reset();
-        emit finished(QStringLiteral("Проверката не може да започне на този компютър."));
-        return;
-    }
-    source.close();
-
-    m_process = newProcess(false);
-    m_process->setProcessChannelMode(QProcess::MergedChannels);
-    m_process->setStandardInputFile(QProcess::nullDevice());
-    connect(m_process.get(), &QProcess::finished, this, &ProgramCheck::compiled);
-    connect(m_process.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            finish(QStringLiteral("Компилаторът не може да бъде стартиран."));
+    platform::confineChild(process, limits);
+    job.limit = new QTimer(&process);
+    job.limit->setSingleShot(true);
+    connect(job.limit, &QTimer::timeout, this, [this, &job] {
+        job.stopped = Job::Stop::Time;
+        platform::killChildTree(*job.process);
     });
-    m_process->start(cxx, {QStringLiteral("-std=c++17"), QStringLiteral("-O0"), QStringLiteral("-Wall"),
-                           QStringLiteral("-fdiagnostics-color=never"), QStringLiteral("-o"), QStringLiteral("program"),
-                           QStringLiteral("main.cpp")});
-    m_limit->start(kCompileLimitMs);
-}
-
-void ProgramCheck::compiled()
-{
-    m_limit->stop();
-    const QByteArray messages = m_process->readAll().left(kOutputLimit);
-    const bool ok = m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
-    m_process.release()->deleteLater();  // still inside its own signal
-    if (m_stopped == Stop::Time) {
-        finish(QStringLiteral("Компилирането продължи твърде дълго и беше спряно."));
-        return;
-    }
-    if (!ok) {
-        // The student's file is "main.cpp": the temporary folder means nothing to them.
-        QString text = QString::fromUtf8(messages).replace(m_dir->path() + QLatin1Char('/'), QString());
-        finish(kCompileError + QLatin1Char('\n') + text.split(QLatin1Char('\n')).mid(0, kMessageLines).join(QLatin1Char('\n')).trimmed());
-        return;
-    }
-    m_process = newProcess(true);
-    m_process->setStandardErrorFile(QProcess::nullDevice());
-    connect(m_process.get(), &QProcess::readyReadStandardOutput, this, &ProgramCheck::readOutput);
-    connect(m_process.get(), &QProcess::finished, this, &ProgramCheck::ran);
-    connect(m_process.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            finish(kCrashed);
+    const auto readOut = [this, &job] {
+        job.out += job.process->readAllStandardOutput();
+        job.err += job.process->readAllStandardError().left(kOutputLimit + 1 - job.err.size());
+        if (job.test && job.out.size() > kOutputLimit && job.stopped == Job::Stop::None) {
+            job.stopped = Job::Stop::Output;
+            platform::killChildTree(*job.process);
+        }
+    };
+    connect(&process, &QProcess::readyReadStandardOutput, this, readOut);
+    connect(&process, &QProcess::readyReadStandardError, this, readOut);
+    connect(&process, &QProcess::finished, this, [this, &job, readOut] {
+        if (job.stopped == Job::Stop::None)
+            readOut();
+        jobFinished(job);
     });
-    m_programStarted = true;
-    m_process->start(m_dir->filePath(QStringLiteral("program")), {});
-    m_process->write((m_example.input + QLatin1Char('\n')).toUtf8());
-    m_process->closeWriteChannel();
-    m_limit->start(kRunLimitMs);
-}
-
-void ProgramCheck::readOutput()
-{
-    m_output += m_process->readAllStandardOutput();
-    if (m_output.size() > kOutputLimit && m_stopped == Stop::None) {
-        m_stopped = Stop::Output;
-        killGroup();
+    connect(&process, &QProcess::errorOccurred, this, [this, &job](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            job.failedToStart = true;
+            job.out = job.test ? QByteArray() : QByteArrayLiteral("Компилаторът не може да бъде стартиран.");
+            jobFinished(job);
+        }
+    });
+    if (job.test) {
+        process.start(m_dir->filePath(job.build->binary), {});
+        process.write((m_tests[*job.test].input + QLatin1Char('\n')).toUtf8());
+        process.closeWriteChannel();
+        job.limit->start(kRunLimitMs);
+    } else {
+        ++m_compilations;
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList arguments{QStringLiteral("-std=c++17"), QStringLiteral("-O0"), QStringLiteral("-Wall"),
+                              QStringLiteral("-fdiagnostics-color=never")};
+        arguments << job.build->options
+                  << QStringList{QStringLiteral("-o"), job.build->binary, QStringLiteral("main.cpp")};
+        process.start(compiler(), arguments);
+        job.limit->start(kCompileLimitMs);
     }
 }
 
-void ProgramCheck::ran()
+void ProgramCheck::jobFinished(Job &job)
 {
-    m_limit->stop();
-    if (m_stopped == Stop::None)
-        m_output += m_process->readAllStandardOutput();
-    const QProcess::ExitStatus status = m_process->exitStatus();
-    const int code = m_process->exitCode();
-    m_process.release()->deleteLater();
-    if (m_stopped == Stop::Time)
-        return finish(kTooLong);
-    if (m_stopped == Stop::Output || m_output.size() > kOutputLimit)
-        return finish(kTooMuchOutput);
-    if (status == QProcess::CrashExit)
-        return finish(kCrashed + QStringLiteral("\nПричина: ") + platform::crashCause(code) + QLatin1Char('.'));
-    if (code != 0)
-        return finish(kCrashed + QStringLiteral("\nКодът на завършване е %1 (вместо 0).").arg(code));
-    const QString printed = comparable(QString::fromUtf8(m_output));
-    const QString expected = comparable(m_example.expected);
-    if (printed == expected)
-        return finish(kCorrect);
-    finish(kWrongOutput + QStringLiteral("\nОчакван изход:\n") + expected + QStringLiteral("\nИзведено от програмата:\n")
-           + printed);
-}
-
-void ProgramCheck::timeUp()
-{
-    if (!m_process)
+    if (job.ended)
         return;
-    m_stopped = Stop::Time;
-    killGroup();
-}
-
-void ProgramCheck::killGroup()
-{
-    if (!m_process)
+    job.ended = true;
+    job.limit->stop();
+    QProcess &process = *job.process;
+    const bool crashed = process.exitStatus() == QProcess::CrashExit;
+    const int code = process.exitCode();
+    if (job.test) {
+        judge(*job.test, {job.stopped, job.failedToStart, crashed, code, job.out, job.err});
+    } else {
+        const bool ok = !job.failedToStart && !crashed && code == 0 && job.stopped == Job::Stop::None;
+        compiled(*job.build, ok, job.out, job.stopped == Job::Stop::Time);
+    }
+    if (!m_running)
         return;
-    platform::killChildTree(*m_process);  // the program and everything it started
+    if (std::all_of(m_done.begin(), m_done.end(), [](bool done) { return done; }))
+        finishCheck();
+    else
+        schedule();
 }
 
-void ProgramCheck::finish(const QString &verdict)
+void ProgramCheck::compiled(Build &build, bool ok, const QByteArray &messages, bool timedOut)
 {
-    m_limit->stop();
-    if (m_process)
-        m_process.release()->deleteLater();
-    m_dir.reset();  // removes the folder and the program
-    emit finished(verdict);
+    if (build.state == Build::State::Compiling) {
+        build.state = ok ? Build::State::Ready : Build::State::Failed;
+        if (timedOut) {
+            build.messages = QStringLiteral("Компилирането продължи твърде дълго и беше спряно.");
+            build.state = Build::State::NotStarted;  // the next check tries again
+        } else if (!ok) {
+            // The student's file is "main.cpp": the temporary folder means nothing to them.
+            const QString text = QString::fromUtf8(messages.left(kOutputLimit)).replace(m_dir->path() + QLatin1Char('/'), QString());
+            build.messages = text.split(QLatin1Char('\n')).mid(0, kMessageLines).join(QLatin1Char('\n')).trimmed();
+        }
+    }
+    for (std::size_t i = 0; i < m_tests.size(); ++i) {
+        const CheckTest &test = m_tests[i];
+        if (m_done[i] || test.options != build.options)
+            continue;
+        if (!test.compileError.isEmpty()) {
+            // A test of a build that must not compile.
+            m_done[i] = true;
+            if (ok && !timedOut)
+                m_failures[i] = QStringLiteral("Компилирането трябваше да спре със съобщение, което съдържа „%1“, "
+                                               "но завърши успешно.")
+                                    .arg(test.compileError);
+            else if (!build.messages.contains(test.compileError))
+                m_failures[i] = QStringLiteral("Компилирането трябваше да спре със съобщение, което съдържа „%1“.\n")
+                                    .arg(test.compileError)
+                                + kCompileError + QLatin1Char('\n') + build.messages;
+            continue;
+        }
+        if (!ok || timedOut) {
+            m_done[i] = true;
+            m_failures[i] = timedOut ? build.messages : kCompileError + QLatin1Char('\n') + build.messages;
+            continue;
+        }
+        auto job = std::make_unique<Job>();
+        job->build = &build;
+        job->test = i;
+        m_jobs.push_back(std::move(job));
+    }
+}
+
+void ProgramCheck::judge(std::size_t test, const Outcome &outcome)
+{
+    m_done[test] = true;
+    const CheckTest &t = m_tests[test];
+    if (outcome.stopped == Job::Stop::Time) {
+        m_failures[test] = kTooLong;
+    } else if (outcome.stopped == Job::Stop::Output || outcome.out.size() > kOutputLimit) {
+        m_failures[test] = kTooMuchOutput;
+    } else if (outcome.failedToStart) {
+        m_failures[test] = kCrashed;
+    } else if (outcome.crashed) {
+        m_failures[test] = kCrashed + QStringLiteral("\nПричина: ") + platform::crashCause(outcome.exitCode) + QLatin1Char('.');
+    } else if (outcome.exitCode != 0) {
+        m_failures[test] = kCrashed + QStringLiteral("\nКодът на завършване е %1 (вместо 0).").arg(outcome.exitCode);
+    } else {
+        const QString printed = comparable(QString::fromUtf8(outcome.out));
+        const QString expected = comparable(t.expected);
+        if (printed != expected) {
+            m_failures[test] = kWrongOutput + QStringLiteral("\nОчакван изход:\n") + expected
+                               + QStringLiteral("\nИзведено от програмата:\n") + printed;
+        } else if (t.expectedErr) {
+            const QString printedErr = comparable(QString::fromUtf8(outcome.err));
+            const QString expectedErr = comparable(*t.expectedErr);
+            if (printedErr != expectedErr)
+                m_failures[test] = QStringLiteral("Различен текст в cerr.\nОчакван текст в cerr:\n") + expectedErr
+                                   + QStringLiteral("\nИзведено в cerr:\n") + printedErr;
+        }
+    }
+}
+
+QString ProgramCheck::describeFailure(std::size_t test) const
+{
+    const CheckTest &t = m_tests[test];
+    QString text = t.example ? QStringLiteral("Тест %1 (примерът от условието)").arg(test + 1)
+                             : QStringLiteral("Тест %1").arg(test + 1);
+    if (!t.options.isEmpty())
+        text += QStringLiteral(", компилиран с ") + t.options.join(QLatin1Char(' '));
+    text += QLatin1Char(':');
+    if (t.compileError.isEmpty())
+        text += QStringLiteral("\nВход: ") + t.input;
+    return text + QLatin1Char('\n') + *m_failures[test];
+}
+
+void ProgramCheck::finishCheck()
+{
+    m_running = false;
+    CheckResult result;
+    result.total = int(m_tests.size());
+    result.passed = int(std::count(m_failures.begin(), m_failures.end(), std::nullopt));
+    const auto failed = std::find_if(m_failures.begin(), m_failures.end(), [](const auto &f) { return f.has_value(); });
+    const bool exampleAlone = m_tests.size() == 1 && m_tests.front().example && m_tests.front().options.isEmpty();
+    if (exampleAlone) {
+        // A task with no tests beyond its example: the verdict of the example.
+        result.verdict = failed == m_failures.end() ? kCorrect : **failed;
+    } else {
+        result.verdict = QStringLiteral("Верни тестове: %1 от %2.\n").arg(result.passed).arg(result.total);
+        result.verdict += failed == m_failures.end() ? kAllCorrect
+                                                     : describeFailure(std::size_t(failed - m_failures.begin()));
+    }
+    // The processes have ended; their objects go once their signals are done.
+    for (auto &job : m_jobs) {
+        if (job->process) {
+            job->process->disconnect(this);
+            job->process.release()->deleteLater();
+        }
+    }
+    m_jobs.clear();
+    emit checked(result);
+    emit finished(result.verdict);
 }
 
 void ProgramCheck::stop()
 {
-    m_limit->stop();
-    if (m_process) {
-        m_process->disconnect(this);
-        killGroup();
-        m_process->waitForFinished(5000);  // reaps it: nothing is left behind
-        m_process.reset();
+    for (auto &job : m_jobs) {
+        if (!job->process)
+            continue;
+        job->process->disconnect(this);
+        if (job->started && !job->ended) {
+            platform::killChildTree(*job->process);
+            job->process->waitForFinished(5000);  // reaps it: nothing is left behind
+            if (!job->test)
+                job->build->state = Build::State::NotStarted;  // its build was cut off
+        }
     }
-    m_dir.reset();
+    m_jobs.clear();
+    m_running = false;
 }
 
 } // namespace tasks

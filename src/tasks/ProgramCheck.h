@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QProcess;
 class QTemporaryDir;
@@ -19,13 +24,35 @@ struct TaskExample
 };
 TaskExample taskExample(const QString &condition);
 
-// Checks a student's program on the task's example, on this computer: it
-// compiles the text as a complete C++ program in a fresh temporary folder,
-// runs it with the example's input and compares what it prints with the
-// expected output. Everything runs asynchronously, so the windows and their
-// timers go on; the student's program runs with capped time, memory, file
-// size, processes and output, in a process group of its own that is killed
-// as a whole.
+// One test of a task: a build (the compiler options; none for the plain
+// build), the input and what the program must print; or, with
+// `compileError`, a build that must stop with a message holding that text.
+struct CheckTest
+{
+    QStringList options;
+    QString input;
+    QString expected;
+    std::optional<QString> expectedErr;  // what cerr must hold, when the test says
+    QString compileError;
+    bool example = false;  // the condition's example, the first test
+};
+
+// What a finished check found.
+struct CheckResult
+{
+    QString verdict;  // for the student, in Bulgarian
+    int passed = 0;
+    int total = 0;
+};
+
+// The judge of "Провери": compiles the student's program once for each build
+// its tests name, runs every test with capped time, memory, file size,
+// processes and output, in a process group of its own that is killed as a
+// whole, and compares what it prints. Compilations and runs go on in
+// parallel, up to one per processor; everything is asynchronous, so the
+// windows and their timers go on. A program compiled for a build is kept
+// while the program text stays the same, so checking it again runs the tests
+// without compiling.
 class ProgramCheck : public QObject
 {
     Q_OBJECT
@@ -37,7 +64,8 @@ public:
     static constexpr qint64 kMemoryLimit = 256ll * 1024 * 1024;
 
     // The verdicts, as the student reads them.
-    static const QString kCorrect;
+    static const QString kCorrect;       // the example alone passed
+    static const QString kAllCorrect;    // every test of the task passed
     static const QString kCompileError;
     static const QString kWrongOutput;
     static const QString kTooLong;
@@ -48,41 +76,52 @@ public:
     ~ProgramCheck() override;
 
     // The C++ compiler on the PATH (g++, else clang++), or empty when none.
-    // The PATH is searched at the first call only: the menu asks on every task
-    // shown, and a search walks every folder of the PATH.
+    // Searched once; forgetCompiler() makes the next call search again.
     static QString compiler();
-    // The next call of compiler() searches the PATH again.
     static void forgetCompiler();
 
     bool isRunning() const;
-    // Whether the student's program itself runs (the compiler has finished).
-    bool programRuns() const { return m_process && m_programStarted; }
-    // Starts a check; ignored while one runs. Ends with `finished`.
+    // Whether one of the student's programs runs now (its build has finished).
+    bool programRuns() const;
+    // Starts a check of `program` on `tests` (the first is the example); ignored
+    // while one runs. Ends with `finished`.
+    void start(const QString &program, const std::vector<CheckTest> &tests);
+    // The condition's example alone.
     void start(const QString &program, const TaskExample &example);
     // Stops a running check at once, its processes included; `finished` is not emitted.
     void stop();
-    // The process id of the compiler or program running now, 0 when none.
+    // The process id of a compiler or program running now, 0 when none.
     qint64 runningPid() const;
+    // How many times the compiler was started, over the whole life of the check.
+    int compilations() const { return m_compilations; }
 
 signals:
     void finished(const QString &verdict);
+    void checked(const CheckResult &result);
 
 private:
-    void compiled();
-    void ran();
-    void readOutput();
-    void timeUp();
-    void finish(const QString &verdict);
-    void killGroup();
-    std::unique_ptr<QProcess> newProcess(bool studentProgram);
+    struct Build;
+    struct Job;
+    struct Outcome;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QProcess> m_process;
-    QTimer *m_limit = nullptr;
-    TaskExample m_example;
-    QByteArray m_output;
-    enum class Stop { None, Time, Output } m_stopped = Stop::None;
-    bool m_programStarted = false;
+    void schedule();
+    void launch(Job &job);
+    void jobFinished(Job &job);
+    void compiled(Build &build, bool ok, const QByteArray &messages, bool timedOut);
+    void judge(std::size_t test, const Outcome &outcome);
+    void finishCheck();
+    Build &buildFor(const QStringList &options);
+    QString describeFailure(std::size_t test) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;  // the program text and its builds
+    QString m_source;                      // the text compiled in m_dir
+    std::map<QStringList, std::unique_ptr<Build>> m_builds;
+    std::vector<std::unique_ptr<Job>> m_jobs;
+    std::vector<CheckTest> m_tests;
+    std::vector<std::optional<QString>> m_failures;  // per test: empty when passed
+    std::vector<bool> m_done;
+    bool m_running = false;
+    int m_compilations = 0;
 };
 
 } // namespace tasks

@@ -250,9 +250,14 @@ TaskStep TaskWork::checkStarted(int n)
     return step;
 }
 
-TaskStep TaskWork::checkFinished(int n, const QString &verdict)
+TaskStep TaskWork::checkFinished(int n, const CheckResult &result)
 {
-    m_store.checkRecord(n).lastVerdict = verdict;
+    content::Store::CheckRecord &record = m_store.checkRecord(n);
+    record.lastTime = QDateTime::currentDateTime();
+    record.passed = result.passed;
+    record.total = result.total;
+    record.lastVerdict = result.verdict;
+    const QString &verdict = result.verdict;
     TaskStep step;
     // While the time runs the solution field is free; the author's solution
     // takes its place when the time is over.

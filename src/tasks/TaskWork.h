@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgramCheck.h"
 #include "TaskClock.h"
 #include "content/FeatureFlags.h"
 
@@ -106,7 +107,7 @@ public:
     // runs; after it the field belongs to the solution (returns no step then).
     std::optional<TaskStep> checkRefused(const QString &reason);
     TaskStep checkStarted(int n);
-    TaskStep checkFinished(int n, const QString &verdict);
+    TaskStep checkFinished(int n, const CheckResult &result);
     // A check that belongs to the task shown no more: its text leaves the field.
     TaskStep checkDropped();
     bool fieldHoldsCheck() const;

@@ -181,6 +181,102 @@ TEST(ProgramCheckCompiler, IsSearchedOnTheFirstAskOnly)
     EXPECT_EQ(ProgramCheck::compiler(), QString()) << "none found is remembered as well";
 }
 
+tasks::CheckTest caseOf(const char *input, const char *expected, QStringList options = {})
+{
+    tasks::CheckTest t;
+    t.input = QString::fromUtf8(input);
+    t.expected = QString::fromUtf8(expected);
+    t.options = options;
+    return t;
+}
+
+// Runs a check of `program` on `tests` to its end and returns what it found.
+tasks::CheckResult judged(ProgramCheck &check, const QString &program, const std::vector<tasks::CheckTest> &tests)
+{
+    tasks::CheckResult result;
+    QEventLoop loop;
+    const auto connection = QObject::connect(&check, &ProgramCheck::checked, &loop, [&](const tasks::CheckResult &r) {
+        result = r;
+        loop.quit();
+    });
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    check.start(program, tests);
+    if (check.isRunning())
+        loop.exec();
+    QObject::disconnect(connection);
+    return result;
+}
+
+// A program right for positive numbers only: the example passes, a later test
+// fails, and the verdict shows that test's input and both outputs.
+TEST(Judge, RunsEveryTestAndShowsTheFirstThatFails)
+{
+    if (ProgramCheck::compiler().isEmpty())
+        GTEST_SKIP() << "no C++ compiler on the PATH";
+    const QString program = QStringLiteral(
+        "#include <iostream>\nint main() { int a; std::cin >> a; std::cout << (a > 0 ? a : 0) << '\\n'; }");
+    std::vector<tasks::CheckTest> tests{caseOf("5", "5"), caseOf("7", "7"), caseOf("-3", "-3"), caseOf("-4", "-4")};
+    tests.front().example = true;
+    ProgramCheck check;
+    const tasks::CheckResult result = judged(check, program, tests);
+    EXPECT_EQ(result.passed, 2);
+    EXPECT_EQ(result.total, 4);
+    EXPECT_EQ(result.verdict, QStringLiteral("Верни тестове: 2 от 4.\nТест 3:\nВход: -3\nРазличен изход.\n"
+                                             "Очакван изход:\n-3\nИзведено от програмата:\n0"));
+
+    // Right on every test.
+    const QString right = QStringLiteral(
+        "#include <iostream>\nint main() { int a; std::cin >> a; std::cout << a << '\\n'; }");
+    const tasks::CheckResult all = judged(check, right, tests);
+    EXPECT_EQ(all.passed, 4);
+    EXPECT_EQ(all.verdict, QStringLiteral("Верни тестове: 4 от 4.\nПрограмата е вярна за всички тестове на задачата."));
+}
+
+// Builds with -D options, cerr where a test names it, and a build that must
+// stop with a given message; each build is compiled once, and checking the
+// same program again compiles nothing.
+TEST(Judge, CompilesEachBuildOnceAndKeepsItForTheSameProgram)
+{
+    if (ProgramCheck::compiler().isEmpty())
+        GTEST_SKIP() << "no C++ compiler on the PATH";
+    const QString program = QStringLiteral(
+        "#include <iostream>\n"
+        "#if defined(LEVEL) && LEVEL > 2\n#error \"LEVEL е най-много 2\"\n#endif\n"
+        "int main() { int a; std::cin >> a;\n"
+        "#ifdef DEBUG\n    std::cerr << \"a=\" << a << '\\n';\n#endif\n"
+        "#ifdef LEVEL\n    a *= LEVEL;\n#endif\n"
+        "    std::cout << a << '\\n'; }");
+    std::vector<tasks::CheckTest> tests{caseOf("2", "2"), caseOf("3", "3"), caseOf("3", "3", {"-DDEBUG"}),
+                                        caseOf("4", "8", {"-DLEVEL=2"}), caseOf("1", "2", {"-DLEVEL=2"})};
+    tests.front().example = true;
+    tests[2].expectedErr = QStringLiteral("a=3");
+    tasks::CheckTest mustFail;
+    mustFail.options = {QStringLiteral("-DLEVEL=3")};
+    mustFail.compileError = QStringLiteral("LEVEL е най-много 2");
+    tests.push_back(mustFail);
+
+    ProgramCheck check;
+    const tasks::CheckResult first = judged(check, program, tests);
+    EXPECT_EQ(first.passed, 6) << first.verdict.toStdString();
+    EXPECT_EQ(check.compilations(), 4);  // plain, -DDEBUG, -DLEVEL=2, -DLEVEL=3
+    const tasks::CheckResult again = judged(check, program, tests);
+    EXPECT_EQ(again.passed, 6) << again.verdict.toStdString();
+    EXPECT_EQ(check.compilations(), 4);
+
+    // A wrong cerr and a build that compiles where it must not are failures.
+    tests[2].expectedErr = QStringLiteral("a=4");
+    EXPECT_TRUE(judged(check, program, tests).verdict.startsWith(
+        QStringLiteral("Верни тестове: 5 от 6.\nТест 3, компилиран с -DDEBUG:\nВход: 3\nРазличен текст в cerr.")));
+    tests[2].expectedErr = QStringLiteral("a=3");
+    QString relaxed = program;
+    relaxed.replace(QStringLiteral("LEVEL > 2"), QStringLiteral("LEVEL > 3"));
+    const tasks::CheckResult changed = judged(check, relaxed, tests);
+    EXPECT_EQ(check.compilations(), 8);  // another program: every build again
+    EXPECT_TRUE(changed.verdict.startsWith(
+        QStringLiteral("Верни тестове: 5 от 6.\nТест 6, компилиран с -DLEVEL=3:\nКомпилирането трябваше да спре")))
+        << changed.verdict.toStdString();
+}
+
 TEST(ProgramCheckExample, ComesFromTheConditionsExampleLines)
 {
     const TaskExample e = tasks::taskExample(

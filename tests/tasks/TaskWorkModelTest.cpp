@@ -174,9 +174,12 @@ TEST_F(TaskWorkModel, ACheckShowsItsProgressAndVerdictAndLeavesWithItsTask)
     EXPECT_EQ(work.checkUnavailableReason(1, false), QStringLiteral("Няма C++ компилатор на този компютър"));
     EXPECT_EQ(work.checkStarted(1).solution, QStringLiteral("Проверката тече…"));
     EXPECT_EQ(store.checkRecord(1).count, 1);
-    EXPECT_EQ(work.checkFinished(1, QStringLiteral("Програмата е вярна за примера.")).solution,
+    EXPECT_EQ(work.checkFinished(1, {QStringLiteral("Програмата е вярна за примера."), 1, 1}).solution,
               QStringLiteral("Програмата е вярна за примера."));
     EXPECT_EQ(store.checkRecord(1).lastVerdict, QStringLiteral("Програмата е вярна за примера."));
+    EXPECT_EQ(store.checkRecord(1).passed, 1);
+    EXPECT_EQ(store.checkRecord(1).total, 1);
+    EXPECT_TRUE(store.checkRecord(1).lastTime.isValid());
     // A refused change shows the same task again: the verdict stays.
     const TaskStep again = work.show(1);
     EXPECT_FALSE(again.solution.has_value());
