@@ -8,7 +8,7 @@ namespace content {
 
 namespace {
 
-constexpr std::array<GroupShape, 16> kShape{{
+constexpr std::array<GroupShape, 17> kShape{{
     // Plan and lesson texts.
     {"Dalp_Dis", "Plan_Dalp", ItemKind::List, 0, 0},
     {"Dalp_Dis", "Podtochki", ItemKind::Text, 0, 23},
@@ -25,6 +25,8 @@ constexpr std::array<GroupShape, 16> kShape{{
     // Tasks.
     {"Dalp_Zad", "Uslowie_L", ItemKind::List, 0, kMaxTasks},
     {"Dalp_Zad", "Redowe_L", ItemKind::List, 0, 2},
+    // The tests of the tasks beyond the examples of their conditions (TaskTests.h).
+    {"Dalp_Zad", "Testowe_L", ItemKind::Text, 0, 0},
     // Pictures and picture numbers.
     {"Dalp_Gra", "Grafika_G", ItemKind::Picture, 0, 15},
     {"Dalp_Gra", "Spi_GR", ItemKind::List, 0, 3},

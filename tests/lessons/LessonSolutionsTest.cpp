@@ -1,7 +1,8 @@
 // Checks the C++ of the delivered lesson's tasks: the layout of every task
 // file and the author's solution, which is compiled and run on the example of
-// its condition and on the further inputs of solution-cases.txt in the lesson
-// folder, with and without the compiler options the condition names. A
+// its condition and on the further tests of the lesson's test table
+// (Dalp_Zad/Testowe_L.0.txt, read through content::taskTests as "Провери"
+// reads it), with and without the compiler options the condition names. A
 // solution is one program, as "Провери" compiles the student's answer.
 // (The programs in the point texts and the dictionary are checked by
 // LessonProgramsTest.cpp.)
@@ -10,6 +11,9 @@
 //
 // LESSON_DIR must be defined as the absolute path of lessons/uslovno
 // (a string literal).
+
+#include "content/LessonPackage.h"
+#include "content/TaskTests.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +38,8 @@
 
 namespace {
 
+using content::TaskTest;
+
 const char *const kExampleTag = "Пример:";
 const char *const kOutputTag = "Изход:";
 const int kMaxConditionLineLength = 70;
@@ -45,7 +51,7 @@ const int kMinExtraCases = 3;
 // Tasks listed at first whose solutions use #define or conditional compilation,
 // the lesson's topic.
 const int kTopicTasksListedAtFirst = 6;
-const QString kCasesFile = QStringLiteral("solution-cases.txt");
+const QString kTableFile = QStringLiteral("Dalp_Zad/Testowe_L.0.txt");
 
 QString lessonFile(const QString &relative)
 {
@@ -251,129 +257,43 @@ bool run(const QTemporaryDir &dir, const QString &input, RunResult *result, std:
     return true;
 }
 
-// Compiler options a text or the case file may give: -DNAME or -DNAME=VALUE.
-bool isMacroOption(const QString &option)
-{
-    static const QRegularExpression pattern(QStringLiteral("^-D[A-Za-z_][A-Za-z0-9_]*(=[^\\s:]*)?$"));
-    return pattern.match(option).hasMatch();
-}
-
 QString macroOf(const QString &option)
 {
     return option.mid(2).section(QLatin1Char('='), 0, 0);
 }
 
 // ---------------------------------------------------------------------------
-// solution-cases.txt: further inputs of the solutions.
-//
-//   task N                  the following cases are task N's, compiled without options
-//   task N with -DX -DY=2   ... compiled with these options as well
-//   INPUT => OUTPUT         one case: the input line and the line printed to cout
-//     cerr: TEXT            what the case before prints to cerr (nothing without it)
-//   error: TEXT             with these options the compiler must fail with TEXT
-// Lines beginning with '#' and empty lines are left out.
+// The lesson's test table (Dalp_Zad/Testowe_L.0.txt), read as the player reads
+// it: through the package loader and content::taskTests.
 
-struct Case {
-    QString input;
-    QString output;
-    QString cerr;
-    int line = 0;
-};
-
-struct CaseGroup {
-    int task = 0;
-    QStringList options;
-    QString compileError;
-    std::vector<Case> cases;
-    int line = 0;
-};
-
-std::vector<CaseGroup> parseCases(const QString &text, QStringList *problems)
+const content::PackageLoad &deliveredLesson()
 {
-    static const QRegularExpression header(QStringLiteral("^task ([0-9]+)(?: with (.+))?$"));
-    static const QRegularExpression cerrLine(QStringLiteral("^\\s+cerr: (.*)$"));
-    std::vector<CaseGroup> groups;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString line = trimTrailing(lines[i]);
-        const int lineNo = i + 1;
-        const auto problem = [&](const QString &what) {
-            problems->append(QStringLiteral("line %1: %2: '%3'").arg(lineNo).arg(what, line));
-        };
-        if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')))
-            continue;
-        if (const auto m = header.match(line); m.hasMatch()) {
-            CaseGroup g;
-            g.task = m.captured(1).toInt();
-            g.line = lineNo;
-            if (m.hasCaptured(2)) {
-                g.options = m.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                for (const QString &o : g.options)
-                    if (!isMacroOption(o))
-                        problem(QStringLiteral("'%1' is not an option -DNAME or -DNAME=VALUE").arg(o));
-            }
-            groups.push_back(g);
-            continue;
-        }
-        if (groups.empty()) {
-            problem(QStringLiteral("a case before the first 'task' line"));
-            continue;
-        }
-        CaseGroup &g = groups.back();
-        if (const auto m = cerrLine.match(line); m.hasMatch()) {
-            if (g.cases.empty() || g.cases.back().line != lineNo - 1)
-                problem(QStringLiteral("'cerr:' must follow its case"));
-            else
-                g.cases.back().cerr = m.captured(1);
-            continue;
-        }
-        if (line.startsWith(QLatin1String("error: "))) {
-            if (!g.compileError.isEmpty() || !g.cases.empty())
-                problem(QStringLiteral("a group either fails to compile or has cases"));
-            else
-                g.compileError = line.mid(7).trimmed();
-            continue;
-        }
-        const int arrow = line.indexOf(QLatin1String(" => "));
-        if (arrow <= 0 || line.at(0).isSpace()) {
-            problem(QStringLiteral("not 'INPUT => OUTPUT'"));
-            continue;
-        }
-        if (!g.compileError.isEmpty()) {
-            problem(QStringLiteral("a group either fails to compile or has cases"));
-            continue;
-        }
-        g.cases.push_back({line.left(arrow).trimmed(), line.mid(arrow + 4).trimmed(), QString(), lineNo});
+    static const content::PackageLoad load = content::loadLessonPackage(QStringLiteral(LESSON_DIR));
+    return load;
+}
+
+std::vector<TaskTest> testsOf(int task)
+{
+    return content::taskTests(deliveredLesson().content, task);
+}
+
+// Where a test of the table is, for the messages: "task 9 with -DLEVEL=2".
+std::string groupOf(int task, const TaskTest &t)
+{
+    return "task " + std::to_string(task) + (t.options.isEmpty() ? "" : " with " + str(t.options.join(QLatin1Char(' '))));
+}
+
+// The tests of a task with the same options, in table order, by their first appearance.
+std::vector<std::pair<QStringList, std::vector<TaskTest>>> byOptions(const std::vector<TaskTest> &tests)
+{
+    std::vector<std::pair<QStringList, std::vector<TaskTest>>> builds;
+    for (const TaskTest &t : tests) {
+        auto it = std::find_if(builds.begin(), builds.end(), [&](const auto &b) { return b.first == t.options; });
+        if (it == builds.end())
+            it = builds.insert(builds.end(), {t.options, {}});
+        it->second.push_back(t);
     }
-    for (const CaseGroup &g : groups)
-        if (g.cases.empty() && g.compileError.isEmpty())
-            problems->append(QStringLiteral("line %1: task %2 has neither cases nor 'error:'").arg(g.line).arg(g.task));
-    return groups;
-}
-
-const std::vector<CaseGroup> &deliveredCases(QStringList *problems = nullptr)
-{
-    static QStringList found;
-    static const std::vector<CaseGroup> groups = [] {
-        QFile file(lessonFile(kCasesFile));
-        if (!file.open(QIODevice::ReadOnly)) {
-            found.append(QStringLiteral("cannot open %1").arg(file.fileName()));
-            return std::vector<CaseGroup>();
-        }
-        return parseCases(QString::fromUtf8(file.readAll()), &found);
-    }();
-    if (problems)
-        *problems = found;
-    return groups;
-}
-
-std::vector<const CaseGroup *> groupsOf(int task)
-{
-    std::vector<const CaseGroup *> result;
-    for (const CaseGroup &g : deliveredCases())
-        if (g.task == task)
-            result.push_back(&g);
-    return result;
+    return builds;
 }
 
 // ---------------------------------------------------------------------------
@@ -458,65 +378,25 @@ TEST(LessonTaskIndex, ListsTheTasksWithTheirLabels)
     EXPECT_EQ(str(items.join(QLatin1Char('|'))), str(expected.join(QLatin1Char('|'))));
 }
 
-TEST(SolutionCases, FileFormatIsReadAndItsFaultsReported)
+// The table's own format is tested with the parser (tests/content/TaskTestsTest.cpp).
+TEST(LessonTestTable, EveryTaskHasFurtherCasesAndOnlyTasksOfTheLessonHave)
 {
-    struct FormatCase {
-        const char *name;
-        const char *text;
-        const char *groups;    // task:options:cases (input>output/cerr) or !error, groups by ';'
-        const char *problems;  // the problems' line numbers, by ','
-    };
-    const FormatCase cases[] = {
-        {"plain", "# comment\n\ntask 3\n1 2 => 3\n-1 => минус едно\n", "3::1 2>3,-1>минус едно", ""},
-        {"options, cerr and error",
-         "task 4 with -DDEBUG -DLEVEL=2\n8 3 => 3\n  cerr: a=8 b=3\ntask 4 with -DVERSION=7\nerror: must be 1\n",
-         "4:-DDEBUG -DLEVEL=2:8 3>3/a=8 b=3;4:-DVERSION=7:!must be 1", ""},
-        {"output with an arrow", "task 1\na => b => c\n", "1::a>b => c", ""},
-        {"case before a task", "1 => 2\ntask 1\n3 => 4\n", "1::3>4", "1"},
-        {"not a case", "task 1\n1 -> 2\n=> 2\n", "1::", "2,3,1"},
-        {"cerr far from its case", "task 2\n1 => 2\n\n  cerr: x\n", "2::1>2", "4"},
-        {"bad option", "task 2 with -O2\n1 => 2\n", "2:-O2:1>2", "1"},
-        {"error and cases", "task 2 with -DX\n1 => 2\nerror: e\ntask 3\n", "2:-DX:1>2;3::", "3,4"},
-    };
-    for (const FormatCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        QStringList problems;
-        const std::vector<CaseGroup> groups = parseCases(QString::fromUtf8(c.text), &problems);
-        QStringList shown;
-        for (const CaseGroup &g : groups) {
-            QStringList cs;
-            for (const Case &k : g.cases)
-                cs << k.input + QLatin1Char('>') + k.output + (k.cerr.isEmpty() ? QString() : QLatin1Char('/') + k.cerr);
-            shown << QStringLiteral("%1:%2:%3")
-                         .arg(g.task)
-                         .arg(g.options.join(QLatin1Char(' ')),
-                              g.compileError.isEmpty() ? cs.join(QLatin1Char(',')) : QLatin1Char('!') + g.compileError);
-        }
-        EXPECT_EQ(str(shown.join(QLatin1Char(';'))), c.groups);
-        QStringList lines;
-        for (const QString &p : problems)
-            lines << p.section(QLatin1Char(':'), 0, 0).mid(5);
-        EXPECT_EQ(str(lines.join(QLatin1Char(','))), c.problems) << str(problems.join(QLatin1Char('\n')));
-    }
-}
-
-TEST(SolutionCases, EveryTaskHasFurtherCasesAndOnlyTasksOfTheLessonHave)
-{
-    QStringList problems;
-    const std::vector<CaseGroup> &groups = deliveredCases(&problems);
-    EXPECT_TRUE(problems.isEmpty()) << str(kCasesFile) << ":\n" << str(problems.join(QLatin1Char('\n')));
+    EXPECT_TRUE(deliveredLesson().problems.isEmpty()) << str(deliveredLesson().problems.join(QLatin1Char('\n')));
+    const content::TaskTestTable table = content::parseTaskTests(deliveredLesson().content.text(u"Testowe_L", 0));
+    EXPECT_TRUE(table.errors.isEmpty()) << str(kTableFile) << ":\n" << str(table.errors.join(QLatin1Char('\n')));
     const std::vector<int> tasks = listedTasks();
     ASSERT_EQ(int(tasks.size()), kTaskCount);
     std::map<int, int> plainCases;
-    for (const CaseGroup &g : groups) {
-        EXPECT_TRUE(std::find(tasks.begin(), tasks.end(), g.task) != tasks.end())
-            << "line " << g.line << ": the lesson has no task " << g.task;
-        if (g.options.isEmpty())
-            plainCases[g.task] += int(g.cases.size());
+    for (const auto &[task, tests] : table.tests) {
+        EXPECT_TRUE(std::find(tasks.begin(), tasks.end(), task) != tasks.end())
+            << str(kTableFile) << ": the lesson has no task " << task;
+        for (const TaskTest &t : tests)
+            if (t.options.isEmpty() && t.compileError.isEmpty())
+                ++plainCases[task];
     }
     for (int task : tasks)
         EXPECT_GE(plainCases[task], kMinExtraCases)
-            << "task " << task << ": give at least " << kMinExtraCases << " further inputs in " << str(kCasesFile)
+            << "task " << task << ": give at least " << kMinExtraCases << " further inputs in " << str(kTableFile)
             << " (the borders of the stated ranges and the special cases)";
 }
 
@@ -617,52 +497,62 @@ TEST_P(LessonTask, AuthorSolutionPrintsTheRightOutput)
     std::string messages;
     ASSERT_TRUE(compile(dir, source_, {}, &messages)) << "the solution does not compile:\n" << messages;
 
-    std::vector<Case> cases = {{task_.exampleInput, task_.expectedOutput, QString(), 0}};
-    for (const CaseGroup *g : groupsOf(taskNo))
-        if (g->options.isEmpty())
-            cases.insert(cases.end(), g->cases.begin(), g->cases.end());
-    ASSERT_GE(cases.size(), 2u) << "add further inputs of task " << taskNo << " to " << str(kCasesFile);
+    // The example of the condition first, then the table's tests of the plain build.
+    std::vector<TaskTest> cases = {{{}, task_.exampleInput, task_.expectedOutput, std::nullopt, QString()}};
+    for (const TaskTest &t : testsOf(taskNo)) {
+        if (!t.options.isEmpty())
+            continue;
+        EXPECT_TRUE(t.compileError.isEmpty()) << str(kTableFile) << ", task " << taskNo
+                                              << ": the solution compiles without options; 'error: "
+                                              << str(t.compileError) << "' needs the options that stop it";
+        if (t.compileError.isEmpty())
+            cases.push_back(t);
+    }
+    ASSERT_GE(cases.size(), 2u) << "add further inputs of task " << taskNo << " to " << str(kTableFile);
 
-    for (const Case &c : cases) {
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const TaskTest &c = cases[i];
         SCOPED_TRACE("input \"" + str(c.input) + "\" from "
-                     + (c.line == 0 ? std::string("the example of the condition")
-                                    : str(kCasesFile) + " line " + std::to_string(c.line)));
+                     + (i == 0 ? std::string("the example of the condition") : str(kTableFile) + ", task "
+                                                                                   + std::to_string(taskNo)));
         RunResult result;
         std::string error;
         ASSERT_TRUE(run(dir, c.input, &result, &error)) << error;
         EXPECT_FALSE(result.out.contains(QLatin1Char('\n'))) << "the program must print one line";
-        EXPECT_EQ(str(result.out), str(c.output));
-        EXPECT_EQ(str(result.err), str(c.cerr)) << "what the program prints to cerr";
+        EXPECT_EQ(str(result.out), str(c.expected));
+        // The author's solutions print to cerr only what a "cerr:" line names.
+        EXPECT_EQ(str(result.err), str(c.expectedErr.value_or(QString()))) << "what the program prints to cerr";
     }
 }
 
 // A solution that asks the preprocessor about a macro depends on the options
-// it is compiled with: its condition names them, and the case file compiles it
+// it is compiled with: its condition names them, and the test table compiles it
 // with them, with at least one case whose output they change.
 TEST_P(LessonTask, CompilerOptionsAreNamedInTheConditionAndChangeTheOutput)
 {
     const int taskNo = GetParam();
     const QSet<QString> macros = testedMacros(task_.solution);
-    std::vector<const CaseGroup *> groups;
-    for (const CaseGroup *g : groupsOf(taskNo))
-        if (!g->options.isEmpty())
-            groups.push_back(g);
+    std::vector<TaskTest> optionTests;
+    for (const TaskTest &t : testsOf(taskNo))
+        if (!t.options.isEmpty())
+            optionTests.push_back(t);
     if (macros.isEmpty()) {
-        EXPECT_TRUE(groups.empty()) << "the solution asks the preprocessor about no macro; its cases need no options";
+        EXPECT_TRUE(optionTests.empty()) << "the solution asks the preprocessor about no macro; its cases need no options";
         return;
     }
 
+    const auto builds = byOptions(optionTests);
     QSet<QString> set;
-    for (const CaseGroup *g : groups)
-        for (const QString &o : g->options) {
+    for (const auto &build : builds)
+        for (const QString &o : build.first) {
             set.insert(macroOf(o));
-            EXPECT_TRUE(macros.contains(macroOf(o)))
-                << str(kCasesFile) << " line " << g->line << ": the solution does not ask about " << str(macroOf(o));
+            EXPECT_TRUE(macros.contains(macroOf(o))) << str(kTableFile) << ", " << groupOf(taskNo, build.second.front())
+                                                     << ": the solution does not ask about " << str(macroOf(o));
         }
     const QString condition = conditionText();
     for (const QString &m : macros) {
         EXPECT_TRUE(set.contains(m)) << "the solution asks about " << str(m) << " (of " << joined(macros)
-                                     << "): compile it with -D" << str(m) << " in " << str(kCasesFile);
+                                     << "): compile it with -D" << str(m) << " in " << str(kTableFile);
         EXPECT_TRUE(condition.contains(QStringLiteral("-D") + m))
             << "the solution depends on -D" << str(m) << "; the condition must say so";
     }
@@ -672,27 +562,28 @@ TEST_P(LessonTask, CompilerOptionsAreNamedInTheConditionAndChangeTheOutput)
     std::string messages;
     ASSERT_TRUE(compile(plainDir, source_, {}, &messages)) << messages;
     bool changed = false;
-    for (const CaseGroup *g : groups) {
-        SCOPED_TRACE(str(kCasesFile) + " line " + std::to_string(g->line) + ": " + str(g->options.join(' ')));
+    for (const auto &build : builds) {
+        SCOPED_TRACE(str(kTableFile) + ", " + groupOf(taskNo, build.second.front()));
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        const bool compiled = compile(dir, source_, g->options, &messages);
-        if (!g->compileError.isEmpty()) {
-            EXPECT_FALSE(compiled) << "the solution must not compile with these options";
-            EXPECT_NE(messages.find(str(g->compileError)), std::string::npos) << messages;
-            changed = true;
-            continue;
-        }
-        ASSERT_TRUE(compiled) << messages;
-        for (const Case &c : g->cases) {
+        const bool compiled = compile(dir, source_, build.first, &messages);
+        for (const TaskTest &c : build.second) {
+            if (!c.compileError.isEmpty()) {
+                EXPECT_FALSE(compiled) << "the solution must not compile with these options";
+                EXPECT_NE(messages.find(str(c.compileError)), std::string::npos) << messages;
+                changed = true;
+                continue;
+            }
+            ASSERT_TRUE(compiled) << messages;
             SCOPED_TRACE("input \"" + str(c.input) + "\"");
+            const QString expectedErr = c.expectedErr.value_or(QString());
             RunResult result, plain;
             std::string error;
             ASSERT_TRUE(run(dir, c.input, &result, &error)) << error;
-            EXPECT_EQ(str(result.out), str(c.output));
-            EXPECT_EQ(str(result.err), str(c.cerr)) << "what the program prints to cerr";
+            EXPECT_EQ(str(result.out), str(c.expected));
+            EXPECT_EQ(str(result.err), str(expectedErr)) << "what the program prints to cerr";
             ASSERT_TRUE(run(plainDir, c.input, &plain, &error)) << error;
-            changed = changed || plain.out != c.output || plain.err != c.cerr;
+            changed = changed || plain.out != c.expected || plain.err != expectedErr;
         }
     }
     EXPECT_TRUE(changed) << "no case shows what the options change";
@@ -750,14 +641,10 @@ TEST(LessonTask11, ExampleAndCasesCatchCentsCutOffInsteadOfRounded)
                                                            << " does not show cut-off cents";
     bool below = false;
     bool above = false;
-    for (const CaseGroup *g : groupsOf(11)) {
-        if (!g->options.isEmpty())
+    for (const TaskTest &c : testsOf(11)) {
+        if (!c.options.isEmpty() || !c.compileError.isEmpty() || !differs(c.input, c.expected))
             continue;
-        for (const Case &c : g->cases) {
-            if (!differs(c.input, c.output))
-                continue;
-            (c.input.toDouble() < 100 ? below : above) = true;
-        }
+        (c.input.toDouble() < 100 ? below : above) = true;
     }
     EXPECT_TRUE(below) << "no case below 100 euro shows cut-off cents";
     EXPECT_TRUE(above) << "no case from 100 euro on shows cut-off cents";

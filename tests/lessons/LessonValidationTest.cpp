@@ -15,6 +15,7 @@
 
 #include "content/LessonContent.h"
 #include "content/LessonPackage.h"
+#include "content/TaskTests.h"
 #include "tasks/Scrambler.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 
@@ -503,6 +505,34 @@ QStringList checkTasks(const LessonContent &c)
     return problems;
 }
 
+// The tests of the tasks beyond their examples (Testowe_L(0)): the table
+// reads without errors, names only tasks of the lesson and gives every task
+// tests of its own ("Провери" would check a task without them on its example
+// alone).
+QStringList checkTaskTests(const LessonContent &c)
+{
+    QStringList problems;
+    const QString file = fileOf("Testowe_L", 0);
+    const content::TaskTestTable table = content::parseTaskTests(c.text(u"Testowe_L", 0));
+    for (const QString &error : table.errors)
+        problems.append(QStringLiteral("%1, %2").arg(file, error));
+    const int tasks = taskCount(c);
+    for (const auto &entry : table.tests)
+        if (entry.first > tasks)
+            problems.append(QStringLiteral("%1: task %2 is not a task of the lesson (it has %3)")
+                                .arg(file)
+                                .arg(entry.first)
+                                .arg(tasks));
+    QStringList untested;
+    for (int k = 1; k <= tasks; ++k)
+        if (table.tests.count(k) == 0)
+            untested.append(QString::number(k));
+    if (!untested.isEmpty())
+        problems.append(QStringLiteral("%1: no tests beyond the example for task(s) %2")
+                            .arg(file, untested.join(QStringLiteral(", "))));
+    return problems;
+}
+
 QStringList checkTimingLists(const LessonContent &c)
 {
     QStringList problems;
@@ -614,6 +644,7 @@ const Rule kRules[] = {
     {"LessonCode", checkLessonCode},
     {"TaskIndex", checkTaskIndex},
     {"Tasks", checkTasks},
+    {"TaskTests", checkTaskTests},
     {"TimingLists", checkTimingLists},
     {"LineLists", checkLineLists},
     {"Windows1251", checkWindows1251},
@@ -708,6 +739,16 @@ QStringList repeated(const QString &heading, int count, const QString &value)
     return items;
 }
 
+// A test table with one test for each of tasks 1 to `tasks` but those `without`.
+QString testTable(int tasks, std::initializer_list<int> without)
+{
+    QString table = QStringLiteral("# Тестове\n");
+    for (int k = 1; k <= tasks; ++k)
+        if (std::find(without.begin(), without.end(), k) == without.end())
+            table += QStringLiteral("task %1\n1 => 2\n").arg(k);
+    return table;
+}
+
 // A lesson that keeps every rule: two plan points, the 27 terms, 15 tasks, the
 // topic picture and the sponsor picture with their descriptions.
 LessonFiles validLesson()
@@ -750,6 +791,7 @@ LessonFiles validLesson()
             QStringLiteral("}")};
     }
     f.lists["Dalp_Zad/Uslowie_L.0.list"] = labels;
+    f.texts["Dalp_Zad/Testowe_L.0.txt"] = testTable(tasks, {});
     f.lists["Dalp_Zad/Redowe_L.0.list"] = repeated(QStringLiteral("Редове"), kValuesPerTaskList, QStringLiteral("0"));
     f.lists["Dalp_Zad/Redowe_L.1.list"] = repeated(QStringLiteral("Условие"), kValuesPerTaskList, QStringLiteral("2"));
     f.lists["Dalp_Zad/Redowe_L.2.list"] = repeated(QStringLiteral("Решение"), kValuesPerTaskList, QStringLiteral("6"));
@@ -833,6 +875,15 @@ const BrokenLessonCase kBrokenLessons[] = {
       QStringLiteral("Dalp_Gra/Opisanie_G.0.list item 3: describes Grafika_G(3), which is no picture of the lesson"),
       QStringLiteral("Dalp_Gra/Opisanie_G.0.list item 15: Dalp_Gra/Grafika_G.15.jpg has no description"),
       QStringLiteral("Dalp_Gra/Opisanie_G.1.list item 4: describes Grafika_W(4), which is no picture of the lesson")}},
+    {"TestTableWithFaults",
+     [](LessonFiles &f) {
+         // Lines 2-27 test the tasks but 3 and 14.
+         f.texts["Dalp_Zad/Testowe_L.0.txt"] =
+             testTable(kTasksListedAtStart, {3, 14}) + QStringLiteral("task 16\n1 => 2\ntask 3 with -O2\nerror: x\n");
+     },
+     {QStringLiteral("Dalp_Zad/Testowe_L.0.txt, ред 30: „-O2“ не е опция -DИМЕ или -DИМЕ=СТОЙНОСТ: „task 3 with -O2“"),
+      QStringLiteral("Dalp_Zad/Testowe_L.0.txt: task 16 is not a task of the lesson (it has 15)"),
+      QStringLiteral("Dalp_Zad/Testowe_L.0.txt: no tests beyond the example for task(s) 3, 14")}},
     {"CharactersOutsideWindows1251",
      [](LessonFiles &f) {
          f.texts["Dalp_Dis/Dopyln_M.4.txt"] = QStringLiteral("Страница 4 \U0001F600");
