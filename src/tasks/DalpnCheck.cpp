@@ -32,8 +32,9 @@ void Dalp_n::mnu_Proweri_Click()
         return;
     }
     applyStep(m_work.checkStarted(n));
-    m_check->start(Text_Dn[0]->toPlainText(), taskExample(Text_Dn[2]->toPlainText()));
+    m_check->start(Text_Dn[0]->toPlainText(), m_work.checkTests(n));
 }
+
 
 void Dalp_n::checkFinished(const CheckResult &result)
 {

@@ -2,6 +2,7 @@
 
 #include "Scrambler.h"
 #include "content/Store.h"
+#include "content/TaskTests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -239,6 +240,18 @@ std::optional<TaskStep> TaskWork::checkRefused(const QString &reason)
     step.solution = reason;
     m_stage.solution = SolutionField::Verdict;
     return step;
+}
+
+std::vector<CheckTest> TaskWork::checkTests(int n) const
+{
+    const TaskExample example = taskExample(conditionOf(n));
+    std::vector<CheckTest> tests(1);
+    tests.front().input = example.input;
+    tests.front().expected = example.expected;
+    tests.front().example = true;
+    for (const content::TaskTest &t : content::taskTests(m_store.content(), n))
+        tests.push_back({t.options, t.input, t.expected, t.expectedErr, t.compileError, false});
+    return tests;
 }
 
 TaskStep TaskWork::checkStarted(int n)

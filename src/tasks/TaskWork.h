@@ -106,6 +106,9 @@ public:
     // The reason for not checking goes into the solution field while the time
     // runs; after it the field belongs to the solution (returns no step then).
     std::optional<TaskStep> checkRefused(const QString &reason);
+    // The tests "Провери" runs for task n: the condition's example first,
+    // then the further tests the lesson carries for it.
+    std::vector<CheckTest> checkTests(int n) const;
     TaskStep checkStarted(int n);
     TaskStep checkFinished(int n, const CheckResult &result);
     // A check that belongs to the task shown no more: its text leaves the field.

@@ -4,7 +4,11 @@
 // the check while its countdown goes on.
 #include "content/LessonPackage.h"
 #include "support/TasksWindowFixture.h"
+#include "content/Store.h"
 #include "tasks/ProgramCheck.h"
+#include "tasks/TaskWork.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QDir>
@@ -287,23 +291,61 @@ TEST(ProgramCheckExample, ComesFromTheConditionsExampleLines)
 
 // A task whose program depends on -D options gives as its example the build
 // without options, the one "Провери" makes; the lesson tests run the other builds.
-TEST(ProgramCheckLesson, EveryAuthorSolutionPassesItsExample)
+// The delivered lesson through the student's path: the tests TaskWork gives
+// "Провери" for each task (the example, then the lesson's table), judged.
+class DeliveredLessonJudged : public ::testing::Test
+{
+protected:
+    content::Store store{content::loadLessonPackage(QString::fromLatin1(content::kBuiltInLesson)).content};
+    tasks::TaskWork work{store};
+    int tasks() const { return store.content().list(u"Uslowie_L", 0).count() - 1; }
+    QString authorSolution(int k) const
+    {
+        // The solution's lines as the student would type them.
+        QString text = work.solutionOf(k);
+        return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).mid(1);
+    }
+};
+
+TEST_F(DeliveredLessonJudged, EveryAuthorSolutionPassesAllItsTests)
 {
     if (ProgramCheck::compiler().isEmpty())
         GTEST_SKIP() << "no C++ compiler on the PATH";
-    const content::PackageLoad load = content::loadLessonPackage(QString::fromLatin1(content::kBuiltInLesson));
-    const content::LessonContent &lesson = load.content;
-    const int tasks = lesson.list(u"Uslowie_L", 0).count() - 1;
-    ASSERT_GT(tasks, 0);
+    ASSERT_GT(tasks(), 0);
     ProgramCheck check;
-    for (int k = 1; k <= tasks; ++k) {
-        const content::List &lines = lesson.list(u"Uslowie_L", k);
-        const int first = int(lesson.list(u"Redowe_L", 1).number(k));
-        const int solution = int(lesson.list(u"Redowe_L", 2).number(k));
-        const QString condition = lines.items().mid(first, solution - first).join(QLatin1Char('\n'));
-        const QString program = lines.items().mid(solution).join(QLatin1Char('\n'));
-        EXPECT_EQ(checked(check, program, tasks::taskExample(condition)), ProgramCheck::kCorrect) << "task " << k;
+    for (int k = 1; k <= tasks(); ++k) {
+        const std::vector<tasks::CheckTest> tests = work.checkTests(k);
+        ASSERT_GT(tests.size(), 1u) << "task " << k << " has tests beyond its example";
+        const tasks::CheckResult result = judged(check, authorSolution(k), tests);
+        EXPECT_EQ(result.passed, result.total) << "task " << k << ": " << result.verdict.toStdString();
     }
+}
+
+// Tasks 4, 9 and 11 are about builds with -D options: their tests hold such builds.
+TEST_F(DeliveredLessonJudged, TheOptionTasksAreCheckedInTheirBuilds)
+{
+    for (int k : {4, 9, 11}) {
+        const std::vector<tasks::CheckTest> tests = work.checkTests(k);
+        EXPECT_TRUE(std::any_of(tests.begin(), tests.end(), [](const tasks::CheckTest &t) { return !t.options.isEmpty(); }))
+            << "task " << k;
+    }
+}
+
+// Task 11 with the cents cut off instead of rounded: right for the old
+// example, wrong on about 6 % of the inputs. The judge finds it on 128.14.
+TEST_F(DeliveredLessonJudged, CutOffCentsFailTaskElevenOn128_14)
+{
+    if (ProgramCheck::compiler().isEmpty())
+        GTEST_SKIP() << "no C++ compiler on the PATH";
+    const QString solution = authorSolution(11);
+    const QString rounded = QStringLiteral("int cents = int(sum * 100 + 0.5);");
+    ASSERT_TRUE(solution.contains(rounded)) << solution.toStdString();
+    const QString replaced = QString(solution).replace(rounded, QStringLiteral("int cents = sum * 100;"));
+    ProgramCheck check;
+    const tasks::CheckResult result = judged(check, replaced, work.checkTests(11));
+    EXPECT_LT(result.passed, result.total);
+    EXPECT_TRUE(result.verdict.contains(QStringLiteral("Вход: 128.14"))) << result.verdict.toStdString();
+    EXPECT_TRUE(result.verdict.contains(QStringLiteral("Сума: 115.33 евро"))) << result.verdict.toStdString();
 }
 
 class CheckInTheTasksWindow : public TasksWindowTest
