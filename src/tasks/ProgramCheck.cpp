@@ -260,7 +260,8 @@ void ProgramCheck::launch(Job &job)
     });
     const auto readOut = [this, &job] {
         job.out += job.process->readAllStandardOutput();
-        job.err += job.process->readAllStandardError().left(kOutputLimit + 1 - job.err.size());
+        if (job.test)  // a compiler's messages come on one channel
+            job.err += job.process->readAllStandardError().left(kOutputLimit + 1 - job.err.size());
         if (job.test && job.out.size() > kOutputLimit && job.stopped == Job::Stop::None) {
             job.stopped = Job::Stop::Output;
             platform::killChildTree(*job.process);
