@@ -444,12 +444,16 @@ void ProgramCheck::stop()
         if (job->started && !job->ended) {
             platform::killChildTree(*job->process);
             job->process->waitForFinished(5000);  // reaps it: nothing is left behind
-            if (!job->test)
-                job->build->state = Build::State::NotStarted;  // its build was cut off
         }
     }
     m_jobs.clear();
     m_running = false;
+    // The builds go with the folder: the player ends without running
+    // destructors, and the window stops the check whenever the student leaves
+    // the task, so no folder is left behind.
+    m_builds.clear();
+    m_dir.reset();
+    m_source.clear();
 }
 
 } // namespace tasks

@@ -51,8 +51,8 @@ struct CheckResult
 // whole, and compares what it prints. Compilations and runs go on in
 // parallel, up to one per processor; everything is asynchronous, so the
 // windows and their timers go on. A program compiled for a build is kept
-// while the program text stays the same, so checking it again runs the tests
-// without compiling.
+// while the program text stays the same and the check is not stopped, so
+// checking it again runs the tests without compiling.
 class ProgramCheck : public QObject
 {
     Q_OBJECT
@@ -88,7 +88,8 @@ public:
     void start(const QString &program, const std::vector<CheckTest> &tests);
     // The condition's example alone.
     void start(const QString &program, const TaskExample &example);
-    // Stops a running check at once, its processes included; `finished` is not emitted.
+    // Stops a running check at once, its processes included (`finished` is not
+    // emitted), and removes the folder with the builds.
     void stop();
     // The process id of a compiler or program running now, 0 when none.
     qint64 runningPid() const;
