@@ -236,6 +236,27 @@ TEST(Judge, RunsEveryTestAndShowsTheFirstThatFails)
     EXPECT_EQ(all.verdict, QStringLiteral("Верни тестове: 4 от 4.\nПрограмата е вярна за всички тестове на задачата."));
 }
 
+// What is no whole program gets a verdict that says so; Windows line ends are
+// line ends.
+TEST(Judge, AnswersThatAreNoProgramGetAClearVerdict)
+{
+    if (ProgramCheck::compiler().isEmpty())
+        GTEST_SKIP() << "no C++ compiler on the PATH";
+    std::vector<tasks::CheckTest> tests{caseOf("5", "5"), caseOf("6", "6")};
+    tests.front().example = true;
+    ProgramCheck check;
+    for (const char *answer : {"", " ", "cout << 5;", "int x = 5;"}) {
+        const tasks::CheckResult result = judged(check, QString::fromUtf8(answer), tests);
+        EXPECT_EQ(result.passed, 0) << answer;
+        EXPECT_TRUE(result.verdict.startsWith(QStringLiteral("Верни тестове: 0 от 2.\nТест 1 (примерът от условието):\n"
+                                                             "Вход: 5\nГрешка при компилиране:\n")))
+            << answer << ": " << result.verdict.toStdString();
+    }
+    const QString windowsLines = QStringLiteral(
+        "#include <iostream>\r\nint main() {\r\n int a; std::cin >> a;\r\n std::cout << a << \"\\r\\n\";\r\n}\r\n");
+    EXPECT_EQ(judged(check, windowsLines, tests).passed, 2);
+}
+
 // Builds with -D options, cerr where a test names it, and a build that must
 // stop with a given message; each build is compiled once, and checking the
 // same program again compiles nothing.
