@@ -26,22 +26,33 @@ using tasks::TaskExample;
 
 namespace {
 
-// Runs one check to its end, with the event loop running meanwhile. The
-// deadline only keeps a broken check from hanging the test run.
-QString checked(ProgramCheck &check, const QString &program, const TaskExample &example)
+// Runs a check of `program` on `tests` to its end, with the event loop
+// running meanwhile, and returns what it found. The deadline only keeps a
+// broken check from hanging the test run.
+tasks::CheckResult judged(ProgramCheck &check, const QString &program, const std::vector<tasks::CheckTest> &tests)
 {
-    QString verdict;
+    tasks::CheckResult result;
     QEventLoop loop;
-    const auto connection = QObject::connect(&check, &ProgramCheck::finished, &loop, [&](const QString &v) {
-        verdict = v;
+    const auto connection = QObject::connect(&check, &ProgramCheck::checked, &loop, [&](const tasks::CheckResult &r) {
+        result = r;
         loop.quit();
     });
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    check.start(program, example);
-    if (verdict.isEmpty())
+    check.start(program, tests);
+    if (check.isRunning())
         loop.exec();
     QObject::disconnect(connection);
-    return verdict;
+    return result;
+}
+
+// The condition's example alone, as the check of a task without further tests.
+QString checked(ProgramCheck &check, const QString &program, const TaskExample &example)
+{
+    tasks::CheckTest test;
+    test.input = example.input;
+    test.expected = example.expected;
+    test.example = true;
+    return judged(check, program, {test}).verdict;
 }
 
 // The processes of a process group that still run (zombies waiting for their
@@ -194,22 +205,6 @@ tasks::CheckTest caseOf(const char *input, const char *expected, QStringList opt
     return t;
 }
 
-// Runs a check of `program` on `tests` to its end and returns what it found.
-tasks::CheckResult judged(ProgramCheck &check, const QString &program, const std::vector<tasks::CheckTest> &tests)
-{
-    tasks::CheckResult result;
-    QEventLoop loop;
-    const auto connection = QObject::connect(&check, &ProgramCheck::checked, &loop, [&](const tasks::CheckResult &r) {
-        result = r;
-        loop.quit();
-    });
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    check.start(program, tests);
-    if (check.isRunning())
-        loop.exec();
-    QObject::disconnect(connection);
-    return result;
-}
 
 // A program right for positive numbers only: the example passes, a later test
 // fails, and the verdict shows that test's input and both outputs.
