@@ -1,6 +1,7 @@
 #include "ProgramCheck.h"
 
 #include "platform/ChildProcess.h"
+#include "platform/Sandbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,9 +159,13 @@ void ProgramCheck::start(const QString &program, const TaskExample &example)
         if (error == QProcess::FailedToStart)
             finish(QStringLiteral("Компилаторът не може да бъде стартиран."));
     });
-    m_process->start(cxx, {QStringLiteral("-std=c++17"), QStringLiteral("-O0"), QStringLiteral("-Wall"),
-                           QStringLiteral("-fdiagnostics-color=never"), QStringLiteral("-o"), QStringLiteral("program"),
-                           QStringLiteral("main.cpp")});
+    const platform::SandboxedCommand compile = platform::sandboxed(
+        cxx,
+        {QStringLiteral("-std=c++17"), QStringLiteral("-O0"), QStringLiteral("-Wall"),
+         QStringLiteral("-fdiagnostics-color=never"), QStringLiteral("-o"), QStringLiteral("program"),
+         QStringLiteral("main.cpp")},
+        m_dir->path());
+    m_process->start(compile.program, compile.arguments);
     m_limit->start(kCompileLimitMs);
 }
 
@@ -189,7 +194,9 @@ void ProgramCheck::compiled()
             finish(kCrashed);
     });
     m_programStarted = true;
-    m_process->start(m_dir->filePath(QStringLiteral("program")), {});
+    const platform::SandboxedCommand run =
+        platform::sandboxed(m_dir->filePath(QStringLiteral("program")), {}, m_dir->path());
+    m_process->start(run.program, run.arguments);
     m_process->write((m_example.input + QLatin1Char('\n')).toUtf8());
     m_process->closeWriteChannel();
     m_limit->start(kRunLimitMs);
@@ -209,8 +216,12 @@ void ProgramCheck::ran()
     m_limit->stop();
     if (m_stopped == Stop::None)
         m_output += m_process->readAllStandardOutput();
-    const QProcess::ExitStatus status = m_process->exitStatus();
-    const int code = m_process->exitCode();
+    QProcess::ExitStatus status = m_process->exitStatus();
+    int code = m_process->exitCode();
+    if (const int signal = platform::sandboxedSignal(code); status == QProcess::NormalExit && signal != 0) {
+        status = QProcess::CrashExit;  // the sandbox passes a crash on as 128 + the signal
+        code = signal;
+    }
     m_process.release()->deleteLater();
     if (m_stopped == Stop::Time)
         return finish(kTooLong);
@@ -249,7 +260,10 @@ void ProgramCheck::finish(const QString &verdict)
     if (m_process)
         m_process.release()->deleteLater();
     m_dir.reset();  // removes the folder and the program
-    emit finished(verdict);
+    const platform::SandboxStatus sandbox = platform::sandboxStatus();
+    emit finished(sandbox.available
+                      ? verdict
+                      : QStringLiteral("Програмата е изпълнена без изолация: %1.\n").arg(sandbox.reason) + verdict);
 }
 
 void ProgramCheck::stop()
