@@ -304,6 +304,20 @@ bool spaceGone(const QByteArray &space)
     return runningIn(space) == 0;
 }
 
+// Root runs as nobody where a test needs a user whose processes count
+// against the process limit, as a student's do: the arguments that come
+// first, empty when this is no root. Its folder becomes readable for it.
+QStringList asCountedUser(const QString &folder)
+{
+    if (::getuid() != 0)
+        return {};
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty())
+        return {};
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther | QFile::ReadOther);
+    return {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
+}
+
 struct EndlessProgram
 {
     const char *name;
@@ -338,15 +352,9 @@ TEST_P(EndlessProgramInTheSandbox, EndsWithItsProcessGroup)
     ASSERT_EQ(compileInSandbox(work.path(), GetParam().source), QString());
     // Root's processes are not counted against the process limit: as root,
     // the fork bomb runs as nobody, as a student's program would run as a user.
-    QStringList prefix;
-    if (::getuid() == 0) {
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty())
-            GTEST_SKIP() << "as root the fork bomb needs setpriv to run as another user";
-        prefix = {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                  QStringLiteral("--clear-groups")};
-        QFile::setPermissions(work.path(), QFile::permissions(work.path()) | QFile::ExeOther | QFile::ReadOther);
-    }
+    const QStringList prefix = asCountedUser(work.path());
+    if (::getuid() == 0 && prefix.isEmpty())
+        GTEST_SKIP() << "as root the fork bomb needs setpriv to run as another user";
     QProcess program;
     startSandboxed(program, work.path(), work.filePath(QStringLiteral("program")), {}, programLimits(), {}, prefix);
     ASSERT_TRUE(program.waitForReadyRead(60000)) << program.readAllStandardError().toStdString();
@@ -367,6 +375,37 @@ TEST_P(EndlessProgramInTheSandbox, EndsWithItsProcessGroup)
 
 INSTANTIATE_TEST_SUITE_P(Sandbox, EndlessProgramInTheSandbox, ::testing::ValuesIn(kEndlessPrograms),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A student logged in to a desktop runs many processes already: the
+// sandbox starts all the same, its processes counted from those.
+TEST(Sandbox, StartsForAUserWhoRunsManyProcesses)
+{
+    SKIP_WITHOUT_SANDBOX();
+    QTemporaryDir work;
+    const QStringList prefix = asCountedUser(work.path());
+    if (::getuid() == 0 && prefix.isEmpty())
+        GTEST_SKIP() << "as root the test needs setpriv to run as another user";
+    const int running = programLimits().processes;
+    QProcess desktop;  // that many processes of the user, and their shell
+    platform::confineChild(desktop, {});
+    const QString shell = QStringLiteral("for i in $(seq %1); do sleep 1000 & done; echo ready; wait").arg(running);
+    desktop.start(prefix.isEmpty() ? QStringLiteral("/bin/sh") : prefix.first(),
+                  (prefix.isEmpty() ? QStringList() : prefix.mid(1) << QStringLiteral("/bin/sh"))
+                      << QStringLiteral("-c") << shell);
+    ASSERT_TRUE(desktop.waitForReadyRead(60000));
+
+    QProcess program;
+    startSandboxed(program, work.path(), QStandardPaths::findExecutable(QStringLiteral("true")), {}, programLimits(),
+                   {}, prefix);
+    const bool ended = program.waitForFinished(60000);
+    const qint64 group = desktop.processId();
+    platform::killChildTree(desktop);
+    desktop.waitForFinished(10000);
+    for (int i = 0; i < 500 && ::kill(-pid_t(group), 0) == 0; ++i)
+        QThread::msleep(10);  // the sleeps end asynchronously
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+}
 
 // The memory limit set before bubblewrap starts holds inside: the program
 // ends on its own, and the crash comes back as the signal.
