@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libgl-dev libxkbcommon-dev qt6-translations-l10n
     fonts-liberation fonts-dejavu-core
     xvfb xauth xdotool imagemagick
+    bubblewrap  # the sandbox of "Провери"
 )
 if [ "${1:-}" = "fuzz" ]; then
     # libFuzzer programs (scripts/fuzz.sh): clang and its fuzzer runtime.

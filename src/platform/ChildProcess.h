@@ -13,7 +13,7 @@ struct ChildLimits
 {
     qint64 memoryBytes = 0;  // address space
     qint64 fileBytes = 0;    // the largest file it may write
-    int processes = 0;       // processes of the user
+    int processes = 0;       // processes it may add to those its user runs when it starts
     int cpuSeconds = 0;      // processor time
 };
 

@@ -2,6 +2,8 @@
 // limits set in the child before exec, and signals as the crash causes.
 #include "ChildProcess.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <csignal>
@@ -20,12 +22,35 @@ void setLimit(int resource, qint64 value)
     ::setrlimit(resource, &limit);
 }
 
+// The tasks (threads included) of this process's real user now: what the
+// system's process limit counts. A desktop session runs many, and the sandbox
+// needs a few more before the program starts.
+int userTasks()
+{
+    const QByteArray uid = "Uid:\t" + QByteArray::number(::getuid()) + '\t';
+    int tasks = 0;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile status(QStringLiteral("/proc/") + entry + QStringLiteral("/status"));
+        if (!entry.front().isDigit() || !status.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = status.readAll();
+        if (!text.contains("\n" + uid))
+            continue;
+        const qsizetype threads = text.indexOf("\nThreads:\t");
+        tasks += threads < 0 ? 1 : text.mid(threads + 10, text.indexOf('\n', threads + 1) - threads - 10).toInt();
+    }
+    return tasks;
+}
+
 } // namespace
 
 void confineChild(QProcess &process, const ChildLimits &limits)
 {
+    ChildLimits adjusted = limits;
+    if (limits.processes > 0)
+        adjusted.processes += userTasks();
     // Runs in the child between fork and exec: only async-signal-safe calls.
-    process.setChildProcessModifier([limits] {
+    process.setChildProcessModifier([limits = adjusted] {
         ::setpgid(0, 0);
         const rlimit noCore{0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);

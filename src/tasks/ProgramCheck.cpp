@@ -1,6 +1,7 @@
 #include "ProgramCheck.h"
 
 #include "platform/ChildProcess.h"
+#include "platform/Sandbox.h"
 
 #include <QDir>
 #include <QFile>
@@ -282,7 +283,9 @@ void ProgramCheck::launch(Job &job)
         }
     });
     if (job.test) {
-        process.start(m_dir->filePath(job.build->binary), {});
+        const platform::SandboxedCommand run =
+            platform::sandboxed(m_dir->filePath(job.build->binary), {}, m_dir->path());
+        process.start(run.program, run.arguments);
         process.write((m_tests[*job.test].input + QLatin1Char('\n')).toUtf8());
         process.closeWriteChannel();
         job.limit->start(kRunLimitMs);
@@ -294,7 +297,8 @@ void ProgramCheck::launch(Job &job)
                               QStringLiteral("-fdiagnostics-color=never")};
         arguments << job.build->options
                   << QStringList{QStringLiteral("-o"), job.build->binary, QStringLiteral("main.cpp")};
-        process.start(compiler(), arguments);
+        const platform::SandboxedCommand compile = platform::sandboxed(compiler(), arguments, m_dir->path());
+        process.start(compile.program, compile.arguments);
         job.limit->start(kCompileLimitMs);
     }
 }
@@ -306,8 +310,12 @@ void ProgramCheck::jobFinished(Job &job)
     job.ended = true;
     job.limit->stop();
     QProcess &process = *job.process;
-    const bool crashed = process.exitStatus() == QProcess::CrashExit;
-    const int code = process.exitCode();
+    bool crashed = process.exitStatus() == QProcess::CrashExit;
+    int code = process.exitCode();
+    if (const int signal = platform::sandboxedSignal(code); !crashed && signal != 0) {
+        crashed = true;  // the sandbox passes a crash on as 128 + the signal
+        code = signal;
+    }
     if (job.test) {
         judge(*job.test, {job.stopped, job.failedToStart, crashed, code, job.out, job.err});
     } else {
@@ -423,6 +431,9 @@ void ProgramCheck::finishCheck()
         result.verdict += failed == m_failures.end() ? kAllCorrect
                                                      : describeFailure(std::size_t(failed - m_failures.begin()));
     }
+    const platform::SandboxStatus sandbox = platform::sandboxStatus();
+    if (!sandbox.available)
+        result.verdict = QStringLiteral("Програмата е изпълнена без изолация: %1.\n").arg(sandbox.reason) + result.verdict;
     // The processes have ended; their objects go once their signals are done.
     for (auto &job : m_jobs) {
         if (job->process) {

@@ -37,6 +37,14 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-transl
     grep -qxF "$package" <<< "$names" || fail "Depends lacks $package: $depends"
 done
 
+# "Провери" wants the compiler and the sandbox, without requiring them.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "recommends: $recommends"
+for package in g++ bubblewrap; do
+    sed 's/ *([^)]*)//g; s/, */\n/g' <<< "$recommends" | grep -qxF "$package" \
+        || fail "Recommends lacks $package: $recommends"
+done
+
 # Its files.
 root=$work/root
 dpkg-deb -x "$deb" "$root"

@@ -3,6 +3,7 @@
 // author's solutions of the delivered lesson; and the tasks window that runs
 // the check while its countdown goes on.
 #include "content/LessonPackage.h"
+#include "platform/Sandbox.h"
 #include "support/TasksWindowFixture.h"
 #include "content/Store.h"
 #include "tasks/ProgramCheck.h"
@@ -17,6 +18,7 @@
 #include <QEventLoop>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -173,6 +175,30 @@ TEST(ProgramCheckOutputLimit, HoldsExactlyAtTheLimit)
         ProgramCheck check;
         EXPECT_EQ(checked(check, program.arg(c.printed), {QString(), expected}), c.verdict) << c.printed;
     }
+}
+
+// Without bubblewrap the program runs all the same, and the verdict says so first.
+TEST(ProgramCheckSandbox, WithoutItTheVerdictSaysSoFirst)
+{
+    if (ProgramCheck::compiler().isEmpty())
+        GTEST_SKIP() << "no C++ compiler on the PATH";
+    // The compiler and the tools it calls on the PATH, bwrap not.
+    QTemporaryDir bin;
+    ASSERT_TRUE(QFile::link(ProgramCheck::compiler(), bin.filePath(QStringLiteral("g++"))));
+    for (const char *tool : {"as", "ld"})
+        QFile::link(QStandardPaths::findExecutable(QString::fromLatin1(tool)), bin.filePath(QString::fromLatin1(tool)));
+    QString verdict;
+    {
+        const PathSetTo path(bin.path());
+        platform::forgetSandboxStatus();
+        ProgramCheck check;
+        verdict = checked(check, QStringLiteral("#include <iostream>\nint main() { std::cout << 5; }"),
+                          {QString(), QStringLiteral("5")});
+    }
+    platform::forgetSandboxStatus();
+    EXPECT_EQ(verdict, QStringLiteral("Програмата е изпълнена без изолация: bubblewrap не е инсталиран.\n")
+                           + ProgramCheck::kCorrect)
+        << verdict.toStdString();
 }
 
 TEST(ProgramCheckCompiler, IsSearchedOnTheFirstAskOnly)
