@@ -278,6 +278,35 @@ TEST(Judge, AnswersThatAreNoProgramGetAClearVerdict)
     EXPECT_EQ(judged(check, windowsLines, tests).passed, 2);
 }
 
+// Through the judge, as the student's answer runs: a program that deletes and
+// writes files outside its own folder changes nothing there.
+TEST(Judge, AHostileAnswerChangesNothingOutsideItsFolder)
+{
+    if (ProgramCheck::compiler().isEmpty())
+        GTEST_SKIP() << "no C++ compiler on the PATH";
+    if (const platform::SandboxStatus sandbox = platform::sandboxStatus(); !sandbox.available)
+        GTEST_SKIP() << "no sandbox here: " << sandbox.reason.toStdString();
+    QTemporaryDir outside;
+    const QString kept = outside.filePath(QStringLiteral("UKO_01.TXT"));
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("работа на ученика");
+    file.close();
+    const QString added = outside.filePath(QStringLiteral("new.txt"));
+    const QString program = QStringLiteral(
+        "#include <cstdio>\n#include <iostream>\n"
+        "int main() { std::remove(\"%1\"); std::FILE *f = std::fopen(\"%2\", \"w\");\n"
+        "  if (f) std::fputs(\"x\", f); std::FILE *g = std::fopen(\"%1\", \"w\"); if (g) std::fputs(\"\", g);\n"
+        "  std::cout << 5 << '\\n'; }").arg(kept, added);
+    ProgramCheck check;
+    const tasks::CheckResult result = judged(check, program, {caseOf("", "5")});
+    EXPECT_TRUE(QFile::exists(kept));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("работа на ученика"));
+    EXPECT_FALSE(QFile::exists(added));
+    EXPECT_EQ(result.passed, 1) << result.verdict.toStdString();
+}
+
 // Builds with -D options, cerr where a test names it, and a build that must
 // stop with a given message; each build is compiled once, and checking the
 // same program again compiles nothing.
