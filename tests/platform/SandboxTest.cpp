@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -304,10 +306,13 @@ bool spaceGone(const QByteArray &space)
     return runningIn(space) == 0;
 }
 
-// Root runs as nobody where a test needs a user whose processes count
+// Root runs as another user where a test needs one whose processes count
 // against the process limit, as a student's do: the arguments that come
 // first, empty when this is no root. Its folder becomes readable for it.
-QStringList asCountedUser(const QString &folder)
+// Each test has a user of its own (`uid`, no account needed): tests that run
+// at the same time must not share a count, or one's fork bomb starves the
+// other.
+QStringList asCountedUser(const QString &folder, int uid)
 {
     if (::getuid() != 0)
         return {};
@@ -315,7 +320,8 @@ QStringList asCountedUser(const QString &folder)
     if (setpriv.isEmpty())
         return {};
     QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther | QFile::ReadOther);
-    return {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")};
+    return {setpriv, QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(uid),
+            QStringLiteral("--clear-groups")};
 }
 
 struct EndlessProgram
@@ -352,7 +358,9 @@ TEST_P(EndlessProgramInTheSandbox, EndsWithItsProcessGroup)
     ASSERT_EQ(compileInSandbox(work.path(), GetParam().source), QString());
     // Root's processes are not counted against the process limit: as root,
     // the fork bomb runs as nobody, as a student's program would run as a user.
-    const QStringList prefix = asCountedUser(work.path());
+    const auto own = std::find_if(std::begin(kEndlessPrograms), std::end(kEndlessPrograms),
+                                  [&](const EndlessProgram &p) { return std::strcmp(p.name, GetParam().name) == 0; });
+    const QStringList prefix = asCountedUser(work.path(), 61000 + int(own - std::begin(kEndlessPrograms)));
     if (::getuid() == 0 && prefix.isEmpty())
         GTEST_SKIP() << "as root the fork bomb needs setpriv to run as another user";
     QProcess program;
@@ -382,7 +390,7 @@ TEST(Sandbox, StartsForAUserWhoRunsManyProcesses)
 {
     SKIP_WITHOUT_SANDBOX();
     QTemporaryDir work;
-    const QStringList prefix = asCountedUser(work.path());
+    const QStringList prefix = asCountedUser(work.path(), 61100);
     if (::getuid() == 0 && prefix.isEmpty())
         GTEST_SKIP() << "as root the test needs setpriv to run as another user";
     const int running = programLimits().processes;
