@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -20,8 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPixmap>
 #include <QStatusBar>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
 
@@ -113,53 +110,6 @@ void addSorted(QListWidget *list, const QStringList &texts)
             ++row;
         list->insertItem(row++, text);
     }
-}
-
-constexpr int kIndentWidth = 4;
-
-// The blocks from the one holding the selection's start to the one holding its end.
-std::pair<QTextBlock, QTextBlock> selectedBlocks(QPlainTextEdit *field)
-{
-    const QTextCursor cursor = field->textCursor();
-    QTextDocument *document = field->document();
-    return {document->findBlock(cursor.selectionStart()), document->findBlock(cursor.selectionEnd())};
-}
-
-// Tab in the answer: four spaces at the cursor, or before every selected line
-// when the selection spans lines, as code editors do.
-void indent(QPlainTextEdit *field)
-{
-    const auto [first, last] = selectedBlocks(field);
-    const QString spaces(kIndentWidth, QLatin1Char(' '));
-    if (first == last) {
-        field->insertPlainText(spaces);
-        return;
-    }
-    QTextCursor edit(field->document());
-    edit.beginEditBlock();
-    for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next()) {
-        edit.setPosition(block.position());
-        edit.insertText(spaces);
-    }
-    edit.endEditBlock();
-}
-
-// Shift+Tab: up to four leading spaces off the current or every selected line.
-void unindent(QPlainTextEdit *field)
-{
-    const auto [first, last] = selectedBlocks(field);
-    QTextCursor edit(field->document());
-    edit.beginEditBlock();
-    for (QTextBlock block = first; block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next()) {
-        const QString text = block.text();
-        int spaces = 0;
-        while (spaces < kIndentWidth && spaces < text.size() && text.at(spaces) == QLatin1Char(' '))
-            ++spaces;
-        edit.setPosition(block.position());
-        edit.setPosition(block.position() + spaces, QTextCursor::KeepAnchor);
-        edit.removeSelectedText();
-    }
-    edit.endEditBlock();
 }
 
 } // namespace
@@ -269,74 +219,6 @@ void Dalp_n::Form_Load()
     updateCheckMenu();
 }
 
-void Dalp_n::applyFeatureFlags()
-{
-    if (FeatureFlag(content::Flag::TaskList) < 1)
-        List_Dn[1]->setEnabled(false);
-    if (FeatureFlag(content::Flag::TaskTimeShown) < 1)
-        Chasownik_Label[0]->setVisible(false);
-    FillTermList();
-    if (FeatureFlag(content::Flag::Dictionary) < 1) {
-        List_Dn[0]->setEnabled(false);
-        platform::setFieldText(Text_Dn[1], QStringLiteral("Достъпът до речника е забранен!"));
-    } else {
-        List_Dn[0]->setCurrentRow(int(m_store.sessionRecord().number(content::SessionItem::SelectedTerm)));
-    }
-    if (FeatureFlag(content::Flag::LevelList) < 1)
-        setLevelListEnabled(false);
-    if (FeatureFlag(content::Flag::TypeList) < 1)
-        setTypeListEnabled(false);
-    if (FeatureFlag(content::Flag::SaveSolutionOnly) < 1)
-        mnu_ZapReshen[2]->setEnabled(false);
-    const bool conditionAndAnswer = FeatureFlag(content::Flag::SaveConditionAndSolution) >= 1;
-    mnu_ZapReshen[1]->setVisible(conditionAndAnswer);
-    mnu_ZapReshen[1]->setEnabled(conditionAndAnswer);
-    if (FeatureFlag(content::Flag::FocusMenus) < 1)
-        mnu_Pylen_Ekran->setEnabled(false);
-}
-
-void Dalp_n::setSavingAllowed(bool allowed)
-{
-    zap_resheshenie->setEnabled(allowed);
-}
-
-void Dalp_n::offerMoreTasks()
-{
-    mnu_All_zadachi->setEnabled(true);
-}
-
-void Dalp_n::enter()
-{
-    Timer_n->start();
-    if (platform::selectedRow(List_Dn[1]) < 0 && List_Dn[1]->count() > 0) {
-        List_Dn[1]->setCurrentRow(0);  // runs the task selection: task 1 is shown
-        m_store.sessionRecord().setItem(content::SessionItem::CountdownTask,
-                                        QString::number(platform::selectedRow(List_Dn[1])));
-    }
-}
-
-std::vector<QWidget *> Dalp_n::laidOutGroup(int group) const
-{
-    switch (group) {
-    case 11: return {Text_Dn, Text_Dn + std::size(Text_Dn)};
-    case 12: return {Chasownik_Label, Chasownik_Label + std::size(Chasownik_Label)};
-    case 13: return {Picture_Dn, Picture_Dn + std::size(Picture_Dn)};
-    case 14: return {List_Dn, List_Dn + std::size(List_Dn)};
-    default: return {};
-    }
-}
-
-QWidget *Dalp_n::picture() const
-{
-    return Picture_Dn[0];
-}
-
-std::vector<QWidget *> Dalp_n::textFieldsForAppearance() const
-{
-    // The five fields of the window; the sixth, behind "Фокус", is never seen.
-    return {Text_Dn, Text_Dn + 5};
-}
-
 void Dalp_n::mnu_IzhodN_Click()
 {
     // The answer is in the store already: every edit puts it there.
@@ -421,39 +303,9 @@ bool Dalp_n::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool Dalp_n::answerFieldKey(QKeyEvent *key)
-{
-    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
-        return false;
-    const bool backwards = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-    if ((key->modifiers() & Qt::ControlModifier) || m_work.stage().answerLocked)
-        focusNextPrevChild(!backwards);
-    else if (backwards)
-        unindent(Text_Dn[0]);
-    else
-        indent(Text_Dn[0]);
-    return true;
-}
-
 void Dalp_n::showNotice(const QString &text)
 {
     statusBar()->showMessage(text, 15000);
-}
-
-void Dalp_n::fillTaskList(const QStringList &labels)
-{
-    List_Dn[1]->clear();
-    List_Dn[1]->addItems(labels);
-}
-
-int Dalp_n::taskListCount() const
-{
-    return List_Dn[1]->count();
-}
-
-void Dalp_n::setMoreTasksCaption(const QString &caption)
-{
-    mnu_All_zadachi->setText(platform::menuCaption(caption));
 }
 
 } // namespace tasks

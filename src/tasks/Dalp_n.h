@@ -8,7 +8,6 @@
 
 #include <QMainWindow>
 
-#include <optional>
 
 class QAction;
 class QKeyEvent;
@@ -71,7 +70,7 @@ public:
     // question about changing it is open).
     int ShownTask() const { return m_work.shownTask(); }
 
-    // What the lesson window asks of this window.
+    // What the lesson window asks of this window (DalpnLessonSide.cpp).
     // Switches controls on or off from the feature flags (the tasks window's half).
     void applyFeatureFlags();
     // Saving and the report are off where the working folder is not on a
@@ -146,7 +145,7 @@ public:
     bool levelListEnabled() const { return m_levelListEnabled; }
     bool typeListEnabled() const { return m_typeListEnabled; }
 
-    // Filled by the configuration file.
+    // Filled by the configuration file (DalpnLessonSide.cpp).
     void fillTaskList(const QStringList &labels) override;
     int taskListCount() const override;
     void setMoreTasksCaption(const QString &caption) override;
@@ -173,7 +172,8 @@ private:
     void applyStep(const TaskStep &step);
     void announceStep(const TaskStep &step);
     void checkFinished(const CheckResult &result);
-    // Tab and Shift+Tab indent and unindent the answer; Ctrl+Tab moves the focus.
+    // Tab and Shift+Tab indent and unindent the answer; Ctrl+Tab moves the
+    // focus (DalpnAnswerKeys.cpp).
     bool answerFieldKey(QKeyEvent *key);
     // The type and difficulty window chose the task at list position `position`.
     void taskChosenByLevelOrType(int position);

@@ -206,9 +206,9 @@ TaskStep TaskWork::showAuthorSolution(int n)
         m_stage.solution = SolutionField::Refusal;
         return step;
     }
-    m_solutionText = solutionOf(n);
-    step.solution = m_solutionText;
-    m_stage.solution = m_solutionText.isEmpty() ? SolutionField::Empty : SolutionField::Solution;
+    const QString solution = solutionOf(n);
+    step.solution = solution;
+    m_stage.solution = solution.isEmpty() ? SolutionField::Empty : SolutionField::Solution;
     step.illustration = std::pair{2, n};
     return step;
 }
@@ -329,7 +329,8 @@ TaskWork::Save TaskWork::save(SaveWhat what) const
     const QString answer = m_store.answers().item(m_shown);
     if (what == SaveWhat::AnswerOnly && answer.isEmpty())
         return {std::nullopt, kNothingToSave};
-    return {taskFileText(what, conditionOf(m_shown), answer, m_solutionText), {}};
+    const QString solution = what == SaveWhat::AuthorsSolution ? solutionOf(m_shown) : QString();
+    return {taskFileText(what, conditionOf(m_shown), answer, solution), {}};
 }
 
 } // namespace tasks

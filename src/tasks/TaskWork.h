@@ -138,7 +138,6 @@ private:
     TaskClock m_clock;
     int m_shown = 1;
     TaskStage m_stage;
-    QString m_solutionText;  // the text of the solution field when it holds the solution
     QString m_answer;        // the answer field's text, as the window last told it
 };
 
