@@ -8,7 +8,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup.sh"
 
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+# Always the delivered lesson, even in a build folder once set to another one.
+cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDALP_LESSON=uslovno > /dev/null
 cmake --build "$top/build" -j"$(nproc)" --target dalp dalp-settings
 
 mkdir -p "$top/run"

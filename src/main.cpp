@@ -14,8 +14,16 @@
 #include <QDir>
 #include <cstdio>
 
+// The names of this lesson's player, given by the build (src/CMakeLists.txt):
+// every lesson is a program of its own with its own data and working folder.
+#ifndef DALP_PROGRAM
+#define DALP_PROGRAM "dalp"
+#endif
 #ifndef DALP_INSTALLED_DATA
-#define DALP_INSTALLED_DATA "../share/dalp"
+#define DALP_INSTALLED_DATA "../share/" DALP_PROGRAM
+#endif
+#ifndef DALP_WORKING_FOLDER
+#define DALP_WORKING_FOLDER "Далп"
 #endif
 
 // The installed player, started from the menu in whatever folder the desktop
@@ -26,7 +34,8 @@ static void enterWorkingFolder(const QString &configName)
     const QString delivered = platform::deliveredConfigFile(QCoreApplication::applicationDirPath(),
                                                             QStringLiteral(DALP_INSTALLED_DATA), configName);
     const platform::WorkingFolder folder =
-        platform::chooseWorkingFolder(delivered, QDir::currentPath(), platform::userLessonFolder());
+        platform::chooseWorkingFolder(delivered, QDir::currentPath(),
+                                      platform::userLessonFolder(QStringLiteral(DALP_WORKING_FOLDER)));
     if (!folder.problem.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(folder.problem));
     QDir::setCurrent(folder.path);
@@ -35,18 +44,19 @@ static void enterWorkingFolder(const QString &configName)
 // The usage text of --help, the player's only option. Anything else on the
 // command line is left to Qt, which takes its own options (-platform,
 // -display) and ignores the rest.
-static int printUsage(const QString &configName)
+static int printUsage(const content::LessonContent &lesson)
 {
     std::fputs(qPrintable(QStringLiteral(
-                   "Употреба: dalp [--help]\n"
+                   "Употреба: %3 [--help]\n"
                    "\n"
-                   "Показва електронния урок „Условно компилиране“. Програмата няма други опции.\n"
+                   "Показва електронния урок „%2“. Програмата няма други опции.\n"
                    "Настройките на урока се четат при стартиране от файла %1 в работната папка:\n"
                    "папката, от която е пусната програмата, ако в нея има %1; иначе\n"
-                   "инсталираната програма работи в папката ~/Далп.\n"
-                   "Файлът %1 се записва с dalp-settings. Повече: man dalp и\n"
-                   "ръководствата в /usr/share/doc/dalp/.\n")
-                   .arg(configName)),
+                   "инсталираната програма работи в папката ~/%4.\n"
+                   "Файлът %1 се записва с %3-settings. Повече: man %3 и\n"
+                   "ръководствата в /usr/share/doc/%3/.\n")
+                   .arg(content::LessonConfigReader::configFileName(lesson), lesson.list(u"Plan_Dalp", 0).item(0),
+                        QStringLiteral(DALP_PROGRAM), QStringLiteral(DALP_WORKING_FOLDER))),
                stdout);
     return 0;
 }
@@ -57,7 +67,7 @@ int main(int argc, char *argv[])
         // No window: the usage text needs no display.
         QCoreApplication core(argc, argv);
         const content::PackageLoad lesson = content::loadLessonPackage(QString::fromLatin1(content::kBuiltInLesson));
-        return printUsage(content::LessonConfigReader::configFileName(lesson.content));
+        return printUsage(lesson.content);
     }
     QApplication app(argc, argv);
     platform::installFirstPaintProbe(app);

@@ -1,15 +1,37 @@
 #!/usr/bin/env bash
-# Starts the real player on a virtual X display in a folder with the delivered
-# configuration file and checks that the lesson window appears with its caption.
+# Starts the real player of a lesson on a virtual X display in a folder with
+# the lesson's configuration file and checks that the lesson window appears
+# with the caption of its own lesson. Its --help, and that of its settings
+# tool, must name its own lesson, programs, files and working folder.
+#   player_starts.sh PLAYER SETTINGS_TOOL LESSON_DIR SETTINGS WORKING_FOLDER
 set -euo pipefail
-player=$1 tool=$2 settings=$3
+player=$1 tool=$2 lesson=$3 settings=$4 folder=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$tool" write "$settings" "$work/UKO.UFG"
+fail() { echo "$*" >&2; exit 1; }
+
+topic=$(head -n 1 "$lesson/Dalp_Dis/Plan_Dalp.0.list")
+code=$(head -n 1 "$lesson/Dalp_Gra/Spi_GR.2.list")
+date=$(sed -n 's/^date *= *\([0-9]*\).*/\1/p' "$settings")
+program=$(basename "$player")
+
+env -u DISPLAY -u WAYLAND_DISPLAY "$player" --help > "$work/help"
+for said in "Употреба: $program " "урок „$topic“" "файла $code.UFG" "папката ~/$folder." "$program-settings" \
+        "/usr/share/doc/$program/"; do
+    grep -qF "$said" "$work/help" || fail "$program --help does not say \"$said\": $(cat "$work/help")"
+done
+echo "--help names $program, „$topic“, $code.UFG and ~/$folder"
+"$tool" --help > "$work/help"
+for said in "$program-settings write " "трябва да е „$code“" "/usr/share/$program/$code.settings" "man $program-settings."; do
+    grep -qF "$said" "$work/help" || fail "$(basename "$tool") --help does not say \"$said\": $(cat "$work/help")"
+done
+echo "the settings tool's --help names $program-settings, $code and /usr/share/$program/$code.settings"
+
+"$tool" write "$settings" "$work/$code.UFG"
 cd "$work"
 xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
     "$1" & player=$!
-    title="Далп - урочно съдържание. Условно компилиране  Версия  1 от  20261213"
+    title="Далп - урочно съдържание. $2  Версия .* от  $3"
     found=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) || true
     kill "$player" 2>/dev/null || true
     wait "$player" 2>/dev/null || true
@@ -18,4 +40,4 @@ xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
         exit 1
     fi
     echo "lesson window shown: $title"
-' check "$player"
+' check "$player" "$topic" "$date"

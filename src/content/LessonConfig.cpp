@@ -129,9 +129,10 @@ void LessonConfigReader::ApplyConfigRecord(int w)
     case 5: {
         List &readingTimes = content.list(u"Wremena", 2);
         const int points = content.list(u"Plan_Dalp", 0).count() - 1;
-        const int texts = 23;  // Podtochki(0..23)
         for (int c = 0; c < kRecordValues && c < points; ++c) {
-            const int length = c + 1 <= texts ? int(content.text(u"Podtochki", c + 1).size()) : 0;
+            // A point beyond the texts the lesson can hold has no text.
+            const bool hasText = findShape(u"Podtochki", c + 1) != nullptr;
+            const int length = hasText ? int(content.text(u"Podtochki", c + 1).size()) : 0;
             readingTimes.setItem(c + 1, decimalText(double(length) * m_record.values[c] / 100.0 + 2.0));
         }
         break;

@@ -15,9 +15,9 @@ QString deliveredConfigFile(const QString &applicationDir, const QString &dataDi
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-QString userLessonFolder()
+QString userLessonFolder(const QString &name)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + QStringLiteral("/Далп");
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + QLatin1Char('/') + name;
 }
 
 WorkingFolder chooseWorkingFolder(const QString &deliveredConfig, const QString &current,

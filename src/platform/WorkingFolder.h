@@ -12,8 +12,9 @@ namespace platform {
 // then runs from its build tree or a folder a teacher prepared.
 QString deliveredConfigFile(const QString &applicationDir, const QString &dataDir, const QString &fileName);
 
-// The home directory's lesson folder of this user.
-QString userLessonFolder();
+// The lesson folder `name` in this user's home directory; each lesson's
+// player has its own (~/Далп, ~/Далп-Цикли).
+QString userLessonFolder(const QString &name);
 
 struct WorkingFolder
 {

@@ -1,8 +1,10 @@
-// The delivered lesson, start to end, in the real windows: the delivered
-// settings, the plan read point by point, the tasks window with a task worked
-// to its end, a saved file, a change of task, the way back and the report.
+// Every lesson package, start to end, in the real windows: its own settings,
+// caption and plan read point by point, the tasks window with its own terms
+// and tasks and a task worked to its end, a saved file, a change of task, the
+// way back and the report. The player takes any lesson the same way.
 #include "LessonSettings.h"
 #include "content/LessonPackage.h"
+#include "lessons/LessonPackages.h"
 #include "content/Store.h"
 #include "lesson/Dalp.h"
 #include "platform/ControlTable.h"
@@ -25,19 +27,13 @@ namespace {
 
 using platform::Answer;
 
-QString readUtf8(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 QString fromWindows1251(const QByteArray &bytes)
 {
     QStringDecoder decoder("windows-1251");
     return decoder.decode(bytes);
 }
 
-class DeliveredLesson : public ::testing::Test
+class LessonRun : public ::testing::TestWithParam<LessonPackageDir>
 {
 protected:
     InTemporaryDirectory dir;
@@ -45,20 +41,27 @@ protected:
     std::unique_ptr<content::Store> store;
     std::unique_ptr<lesson::Dalp> window;
 
-    DeliveredLesson()
+    LessonRun()
     {
-        content::PackageLoad load = content::loadLessonPackage(QString::fromLatin1(content::kBuiltInLesson));
+        const content::PackageLoad &load = loadedPackage(GetParam());
         EXPECT_TRUE(load.problems.isEmpty()) << load.problems.join(u'\n').toStdString();
-        store = std::make_unique<content::Store>(std::move(load.content));
+        store = std::make_unique<content::Store>(load.content);
     }
-    // Writes UKO.UFG from the delivered settings, changed by `edit`.
+    QString code() const { return store->content().lessonCode(); }
+    // The package's own settings.
+    settings::LessonSettings packageSettings() const
+    {
+        const settings::ParseResult parsed = settingsOf(GetParam());
+        EXPECT_TRUE(parsed.settings) << parsed.error.toStdString();
+        return parsed.settings.value_or(settings::LessonSettings{});
+    }
+    // Writes CODE.UFG from the package's settings, changed by `edit`.
     void writeSettings(const std::function<void(settings::LessonSettings &)> &edit = {})
     {
-        settings::ParseResult parsed = settings::parseSettings(readUtf8(QStringLiteral(LESSON_DIR "/UKO.settings")));
-        ASSERT_TRUE(parsed.settings) << parsed.error.toStdString();
+        settings::LessonSettings s = packageSettings();
         if (edit)
-            edit(*parsed.settings);
-        dir.write(QStringLiteral("UKO.UFG"), settings::toConfigFile(*parsed.settings));
+            edit(s);
+        dir.write(code() + QStringLiteral(".UFG"), settings::toConfigFile(s));
     }
     lesson::Dalp &start()
     {
@@ -87,15 +90,23 @@ protected:
     }
 };
 
-TEST_F(DeliveredLesson, OneLessonStartToEnd)
+TEST_P(LessonRun, OneLessonStartToEnd)
 {
     writeSettings();
+    const settings::LessonSettings s = packageSettings();
+    const content::LessonContent &lesson = store->content();
     lesson::Dalp &w = start();
     w.show();
     ASSERT_TRUE(fake.messages.shown.empty()) << fake.messages.texts().join(u'|').toStdString();
-    EXPECT_EQ(w.windowTitle(),
-              QStringLiteral("Далп - урочно съдържание. Условно компилиране  Версия  1 от  20261213"));
+    // Its own caption: the topic, the version and the date of its settings.
+    const QString title = w.windowTitle();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Далп - урочно съдържание. %1  Версия ")
+                                     .arg(lesson.list(u"Plan_Dalp", 0).item(0))))
+        << title.toStdString();
+    EXPECT_TRUE(title.endsWith(QStringLiteral(" от  %1").arg(s.date))) << title.toStdString();
+    // Its own plan.
     const int points = w.List_Da[0]->count();
+    ASSERT_EQ(points, lesson.list(u"Plan_Dalp", 0).count() - 1);
     ASSERT_EQ(points, w.phase().PlanPointCount);
     EXPECT_FALSE(w.mnu_Wyprosi->isEnabled());
 
@@ -117,6 +128,17 @@ TEST_F(DeliveredLesson, OneLessonStartToEnd)
     tasks::Dalp_n &t = tasks();
     ASSERT_TRUE(t.isVisible());
     EXPECT_TRUE(w.isHidden());
+    // Its own terms and the tasks its settings list at first.
+    QStringList terms;
+    for (int row = 0; row < t.List_Dn[0]->count(); ++row)
+        terms.append(t.List_Dn[0]->item(row)->text());
+    QStringList expectedTerms = lesson.list(u"glos_All", 0).items().mid(1);
+    terms.sort();
+    expectedTerms.sort();
+    EXPECT_EQ(terms, expectedTerms);
+    ASSERT_EQ(t.List_Dn[1]->count(), s.listed);
+    for (int row = 0; row < s.listed; ++row)
+        EXPECT_EQ(t.List_Dn[1]->item(row)->text(), lesson.list(u"Uslowie_L", 0).item(row + 1)) << row;
     const int first = int(store->content().list(u"Redowe_L", 1).number(1));
     const int solution = int(store->content().list(u"Redowe_L", 2).number(1));
     EXPECT_EQ(t.Text_Dn[2]->toPlainText(), linesOfTask(1, first, solution - 1));
@@ -143,7 +165,7 @@ TEST_F(DeliveredLesson, OneLessonStartToEnd)
 
     // "Запис условие+решение" writes the condition and the answer.
     t.mnu_ZapReshen[1]->trigger();
-    QFile saved(dir.path(QStringLiteral("UKO_01.TXT")));
+    QFile saved(dir.path(code() + QStringLiteral("_01.TXT")));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QString file = fromWindows1251(saved.readAll());
     EXPECT_TRUE(file.startsWith(QStringLiteral("Условие на задачата:\r\n\r\n")));
@@ -178,7 +200,7 @@ struct ShownTask
     bool operator==(const ShownTask &) const = default;
 };
 
-TEST_F(DeliveredLesson, AScrambledCopyShowsTheSameTasks)
+TEST_P(LessonRun, AScrambledCopyShowsTheSameTasks)
 {
     const auto showAll = [this](bool scrambled) {
         writeSettings([scrambled](settings::LessonSettings &s) {
@@ -224,5 +246,10 @@ TEST_F(DeliveredLesson, AScrambledCopyShowsTheSameTasks)
         EXPECT_FALSE(plain[k].solution.isEmpty()) << "task " << k + 1;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Packages, LessonRun, ::testing::ValuesIn(lessonPackages()),
+                         [](const ::testing::TestParamInfo<LessonPackageDir> &info) {
+                             return packageTestName(info.param);
+                         });
 
 } // namespace

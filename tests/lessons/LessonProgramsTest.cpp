@@ -1,4 +1,4 @@
-// Compiles the complete programs that the lesson's texts show – the point
+// Compiles the complete programs that the texts of every lesson package show – the point
 // texts, the information and author pages and the dictionary – and checks the
 // compiler messages the texts quote about the mistakes they show in fragments.
 //
@@ -15,11 +15,9 @@
 //                                  options make g++ report MESSAGE, and -Werror
 //                                  makes the compilation fail
 // lessons/README.md describes the same rules for the lesson's authors.
-//
-// LESSON_DIR must be defined as the absolute path of lessons/uslovno
-// (a string literal).
 
 #include "content/TextFile.h"
+#include "lessons/LessonPackages.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +36,6 @@
 #include <string>
 #include <vector>
 
-#ifndef LESSON_DIR
-#error "LESSON_DIR must name the lesson folder (lessons/uslovno)"
-#endif
-
 namespace {
 
 std::string str(const QString &s)
@@ -49,14 +43,9 @@ std::string str(const QString &s)
     return s.toStdString();
 }
 
-QString lessonFile(const QString &relative)
+QString readText(const LessonPackageDir &package, const QString &relative)
 {
-    return QStringLiteral(LESSON_DIR) + QLatin1Char('/') + relative;
-}
-
-QString readText(const QString &relative)
-{
-    QFile file(lessonFile(relative));
+    QFile file(package.file(relative));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll()).remove(QLatin1Char('\r'));
@@ -73,6 +62,7 @@ struct OutputClaim {
 };
 
 struct TextProgram {
+    LessonPackageDir package;
     QString file;       // relative to the lesson folder
     int firstLine = 0;  // 1-based, in the file
     QString source;
@@ -84,7 +74,7 @@ struct TextProgram {
 
 void PrintTo(const TextProgram &p, std::ostream *os)
 {
-    *os << str(p.file) << " line " << p.firstLine;
+    *os << p.package.name << " " << str(p.file) << " line " << p.firstLine;
 }
 
 void readMarks(TextProgram *p)
@@ -110,7 +100,7 @@ void readMarks(TextProgram *p)
         p->fault = QStringLiteral("a program that does not compile cannot have an output");
 }
 
-std::vector<TextProgram> programsIn(const QString &file, const QString &text)
+std::vector<TextProgram> programsIn(const LessonPackageDir &package, const QString &file, const QString &text)
 {
     std::vector<TextProgram> programs;
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -130,6 +120,7 @@ std::vector<TextProgram> programsIn(const QString &file, const QString &text)
         const QString source = block.join(QLatin1Char('\n')) + QLatin1Char('\n');
         if (source.contains(QLatin1String("int main"))) {
             TextProgram p;
+            p.package = package;
             p.file = file;
             p.firstLine = int(i + 1);
             p.source = source;
@@ -142,18 +133,28 @@ std::vector<TextProgram> programsIn(const QString &file, const QString &text)
 }
 
 // The texts with prose and examples: the pages of Dalp_Dis and the dictionary.
-std::vector<TextProgram> lessonPrograms()
+std::vector<TextProgram> lessonPrograms(const LessonPackageDir &package)
 {
     std::vector<TextProgram> programs;
     const auto addFolder = [&](const QString &folder, const QString &pattern) {
-        for (const QString &name : QDir(lessonFile(folder)).entryList({pattern}, QDir::Files, QDir::Name)) {
+        for (const QString &name : QDir(package.file(folder)).entryList({pattern}, QDir::Files, QDir::Name)) {
             const QString relative = folder + QLatin1Char('/') + name;
-            for (const TextProgram &p : programsIn(relative, readText(relative)))
+            for (const TextProgram &p : programsIn(package, relative, readText(package, relative)))
                 programs.push_back(p);
         }
     };
     addFolder(QStringLiteral("Dalp_Dis"), QStringLiteral("*.txt"));
     addFolder(QStringLiteral("Dalp_Glos"), QStringLiteral("Glos.*.txt"));
+    return programs;
+}
+
+// The programs of every package.
+std::vector<TextProgram> allPrograms()
+{
+    std::vector<TextProgram> programs;
+    for (const LessonPackageDir &package : lessonPackages())
+        for (const TextProgram &p : lessonPrograms(package))
+            programs.push_back(p);
     return programs;
 }
 
@@ -255,7 +256,7 @@ TEST(LessonProgramMarks, ProgramsAreIndentedBlocksWithMainAndTheirMarksAreRead)
         "Още текст\n"
         "    int main() { if (1); }\n"
         "    // Предупреждение: suggest braces\n");
-    const std::vector<TextProgram> programs = programsIn(QStringLiteral("t.txt"), text);
+    const std::vector<TextProgram> programs = programsIn(LessonPackageDir{}, QStringLiteral("t.txt"), text);
     ASSERT_EQ(programs.size(), 3u);
 
     const TextProgram &first = programs[0];
@@ -288,22 +289,30 @@ TEST(LessonProgramMarks, MarksUsedWronglyAreReported)
         "    int main() {}\n    // Изход с DX: 1\n",
     };
     for (const char *text : wrong) {
-        const std::vector<TextProgram> programs = programsIn(QStringLiteral("t.txt"), QString::fromUtf8(text));
+        const std::vector<TextProgram> programs = programsIn(LessonPackageDir{}, QStringLiteral("t.txt"), QString::fromUtf8(text));
         ASSERT_EQ(programs.size(), 1u) << text;
         EXPECT_FALSE(programs[0].fault.isEmpty()) << text;
     }
 }
 
 // ---------------------------------------------------------------------------
-// The programs of the delivered lesson.
+// The programs of the lesson packages.
 
-TEST(LessonPrograms, ThePointTextsShowCompletePrograms)
+class LessonPrograms : public ::testing::TestWithParam<LessonPackageDir> {
+};
+
+TEST_P(LessonPrograms, ThePointTextsShowCompletePrograms)
 {
-    const std::vector<TextProgram> programs = lessonPrograms();
+    const std::vector<TextProgram> programs = lessonPrograms(GetParam());
     EXPECT_TRUE(std::any_of(programs.begin(), programs.end(),
                             [](const TextProgram &p) { return p.file.startsWith(QLatin1String("Dalp_Dis/Podtochki")); }))
         << "the point texts show no complete program";
 }
+
+INSTANTIATE_TEST_SUITE_P(Packages, LessonPrograms, ::testing::ValuesIn(lessonPackages()),
+                         [](const ::testing::TestParamInfo<LessonPackageDir> &info) {
+                             return packageTestName(info.param);
+                         });
 
 class LessonProgram : public ::testing::TestWithParam<TextProgram> {
 };
@@ -348,11 +357,11 @@ TEST_P(LessonProgram, CompilesAsMarkedAndPrintsWhatTheTextSays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Uslovno, LessonProgram, ::testing::ValuesIn(lessonPrograms()),
+INSTANTIATE_TEST_SUITE_P(Packages, LessonProgram, ::testing::ValuesIn(allPrograms()),
                          [](const ::testing::TestParamInfo<TextProgram> &info) {
-                             QString name = info.param.file.section(QLatin1Char('/'), -1);
-                             name.replace(QLatin1Char('.'), QLatin1Char('_'));
-                             return str(name) + "_line" + std::to_string(info.param.firstLine);
+                             const QString name = info.param.file.section(QLatin1Char('/'), -1);
+                             return packageTestName(info.param.package,
+                                                    str(name) + "_line" + std::to_string(info.param.firstLine));
                          });
 
 // ---------------------------------------------------------------------------
@@ -362,7 +371,8 @@ INSTANTIATE_TEST_SUITE_P(Uslovno, LessonProgram, ::testing::ValuesIn(lessonProgr
 // not without them.
 
 struct QuotedMessage {
-    const char *file;     // lesson file that quotes the message
+    const char *package;  // the lesson package (its folder's name)
+    const char *file;     // lesson file of the package that quotes the message
     const char *message;  // as quoted
     const char *options;  // with which g++ prints it
     const char *source;   // the mistake, as prog.cpp
@@ -372,46 +382,46 @@ struct QuotedMessage {
 
 void PrintTo(const QuotedMessage &m, std::ostream *os)
 {
-    *os << m.file << ": " << m.message;
+    *os << m.package << " " << m.file << ": " << m.message;
 }
 
 const QuotedMessage kQuotedMessages[] = {
-    {"Dalp_Dis/Podtochki.1.txt", "\"N\" redefined", "", "#define N 10\n#define N 20\nint main()\n{\n    return N;\n}\n",
+    {"uslovno", "Dalp_Dis/Podtochki.1.txt", "\"N\" redefined", "", "#define N 10\n#define N 20\nint main()\n{\n    return N;\n}\n",
      2, nullptr},
-    {"Dalp_Dis/Podtochki.1.txt", "operation on 'i' may be undefined", "-Wall",
+    {"uslovno", "Dalp_Dis/Podtochki.1.txt", "operation on 'i' may be undefined", "-Wall",
      "int main()\n{\n    int i = 1;\n    return ((i++) * (i++));\n}\n", 4, ""},
-    {"Dalp_Dis/Podtochki.2.txt", "\"VERSION\" redefined", "-DVERSION=1",
+    {"uslovno", "Dalp_Dis/Podtochki.2.txt", "\"VERSION\" redefined", "-DVERSION=1",
      "#define VERSION 2\nint main()\n{\n    return VERSION;\n}\n", 1, ""},
-    {"Dalp_Dis/Podtochki.3.txt", "unterminated #ifdef", "", "int main()\n{\n#ifdef DEBUG\n    return 0;\n}\n", 3,
+    {"uslovno", "Dalp_Dis/Podtochki.3.txt", "unterminated #ifdef", "", "int main()\n{\n#ifdef DEBUG\n    return 0;\n}\n", 3,
      nullptr},
-    {"Dalp_Dis/Podtochki.3.txt", "#endif without #if", "", "int main()\n{\n    return 0;\n}\n#endif\n", 5, nullptr},
-    {"Dalp_Dis/Podtochki.3.txt", "error: expected ']' before ';' token", "",
+    {"uslovno", "Dalp_Dis/Podtochki.3.txt", "#endif without #if", "", "int main()\n{\n    return 0;\n}\n#endif\n", 5, nullptr},
+    {"uslovno", "Dalp_Dis/Podtochki.3.txt", "error: expected ']' before ';' token", "",
      "#define N 10;\nint main()\n{\n    int a[N];\n    a[0] = 0;\n    return a[0];\n}\n", 1, nullptr},
-    {"Dalp_Dis/Podtochki.3.txt", "note: in expansion of macro 'N'", "",
+    {"uslovno", "Dalp_Dis/Podtochki.3.txt", "note: in expansion of macro 'N'", "",
      "#define N 10;\nint main()\n{\n    int a[N];\n    a[0] = 0;\n    return a[0];\n}\n", 4, nullptr},
-    {"Dalp_Dis/Podtochki.3.txt", "'x' was not declared in this scope", "",
+    {"uslovno", "Dalp_Dis/Podtochki.3.txt", "'x' was not declared in this scope", "",
      "#define SQUARE (x) ((x) * (x))\nint main()\n{\n    return SQUARE(5);\n}\n", 1, nullptr},
-    {"Dalp_Dis/Podtochki.3.txt", "\"debug\" is not defined, evaluates to 0", "-Wundef",
+    {"uslovno", "Dalp_Dis/Podtochki.3.txt", "\"debug\" is not defined, evaluates to 0", "-Wundef",
      "int debug = 1;\nint main()\n{\n#if debug\n    return 1;\n#endif\n    return debug;\n}\n", 4, "-Wall -Wextra"},
-    {"Dalp_Dis/Dopyln_M.1.txt", "suggest parentheses around assignment used as truth value", "-Wall",
+    {"uslovno", "Dalp_Dis/Dopyln_M.1.txt", "suggest parentheses around assignment used as truth value", "-Wall",
      "int main()\n{\n    int x = 0;\n    if (x = 5)\n        return 1;\n    return x;\n}\n", 4, ""},
-    {"Dalp_Dis/Dopyln_M.1.txt", "comparisons like 'X<=Y<=Z' do not have their mathematical meaning", "-Wall",
+    {"uslovno", "Dalp_Dis/Dopyln_M.1.txt", "comparisons like 'X<=Y<=Z' do not have their mathematical meaning", "-Wall",
      "int main(int argc, char **)\n{\n    int x = argc;\n    if (0 < x < 10)\n        return 1;\n    return 0;\n}\n",
      4, ""},
-    {"Dalp_Dis/Dopyln_M.1.txt", "this 'if' clause does not guard...", "-Wall",
+    {"uslovno", "Dalp_Dis/Dopyln_M.1.txt", "this 'if' clause does not guard...", "-Wall",
      "#include <iostream>\nint main(int argc, char **)\n{\n    int a = argc, b = 2;\n    if (a > b)\n"
      "        std::cout << a;\n        std::cout << \" е по-голямото\";\n    return 0;\n}\n",
      5, ""},
-    {"Dalp_Dis/Dopyln_M.1.txt", "suggest braces around empty body in an 'if' statement", "-Wextra",
+    {"uslovno", "Dalp_Dis/Dopyln_M.1.txt", "suggest braces around empty body in an 'if' statement", "-Wextra",
      "#include <iostream>\nint main(int argc, char **)\n{\n    int x = argc;\n    if (x > 0);\n"
      "        std::cout << \"положително\";\n    return 0;\n}\n",
      5, "-Wall"},
-    {"Dalp_Dis/Dopyln_M.1.txt", "this statement may fall through", "-Wextra",
+    {"uslovno", "Dalp_Dis/Dopyln_M.1.txt", "this statement may fall through", "-Wextra",
      "#include <iostream>\nint main(int argc, char **)\n{\n    switch (argc) {\n"
      "        case 1: std::cout << \"януари\";\n        case 2: std::cout << \"февруари\"; break;\n    }\n"
      "    return 0;\n}\n",
      5, "-Wall"},
-    {"Dalp_Dis/Dopyln_M.1.txt", "error: #error VERSION must be 1 or 2", "-DVERSION=5",
+    {"uslovno", "Dalp_Dis/Dopyln_M.1.txt", "error: #error VERSION must be 1 or 2", "-DVERSION=5",
      "#if VERSION == 1\nconst int DISCOUNT = 0;\n#elif VERSION == 2\nconst int DISCOUNT = 10;\n#else\n"
      "#error VERSION must be 1 or 2\n#endif\nint main()\n{\n    return DISCOUNT;\n}\n",
      6, "-DVERSION=2"},
@@ -424,7 +434,8 @@ TEST_P(QuotedCompilerMessage, IsWhatGccPrintsWhereTheTextSays)
 {
     const QuotedMessage &m = GetParam();
     const QString message = QString::fromUtf8(m.message);
-    EXPECT_TRUE(readText(QString::fromUtf8(m.file)).contains(message.section(QStringLiteral("error: "), -1)))
+    EXPECT_TRUE(readText(lessonPackage(m.package), QString::fromUtf8(m.file))
+                    .contains(message.section(QStringLiteral("error: "), -1)))
         << m.file << " does not quote this message";
 
     QTemporaryDir dir;
@@ -447,18 +458,22 @@ TEST_P(QuotedCompilerMessage, IsWhatGccPrintsWhereTheTextSays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, QuotedCompilerMessage, ::testing::ValuesIn(kQuotedMessages));
+INSTANTIATE_TEST_SUITE_P(Texts, QuotedCompilerMessage, ::testing::ValuesIn(kQuotedMessages),
+                         [](const ::testing::TestParamInfo<QuotedMessage> &info) {
+                             return packageTestName(lessonPackage(info.param.package), std::to_string(info.index));
+                         });
 
 // ---------------------------------------------------------------------------
-// The page about the program tells how to build a saved answer with -D options
+// The delivered lesson's page about the program tells how to build a saved answer with -D options
 // in a terminal. Its command builds task 4's author solution saved as
 // "Запис само решение" saves it (Windows-1251, CR LF), and the program prints
 // what the task asks for.
 
-TEST(LessonCommands, TheSavedAnswerBuildsWithTheCommandThePageGives)
+TEST(DeliveredLessonCommands, TheSavedAnswerBuildsWithTheCommandThePageGives)
 {
+    const LessonPackageDir &package = lessonPackage("uslovno");
     static const QRegularExpression command(QStringLiteral("^    g\\+\\+ (.+)$"), QRegularExpression::MultilineOption);
-    const QString page = readText(QStringLiteral("Dalp_Dis/Reklama_Par.3.txt"));
+    const QString page = readText(package, QStringLiteral("Dalp_Dis/Reklama_Par.3.txt"));
     const QRegularExpressionMatch m = command.match(page);
     ASSERT_TRUE(m.hasMatch()) << "the page gives no g++ command";
     const QStringList arguments = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -470,9 +485,9 @@ TEST(LessonCommands, TheSavedAnswerBuildsWithTheCommandThePageGives)
         << "the page does not say how to run the program";
 
     // Task 4's author solution: from the item Redowe_L(2) gives to the end.
-    const QStringList lines = readText(QStringLiteral("Dalp_Zad/Redowe_L.2.list")).split(QLatin1Char('\n'));
+    const QStringList lines = readText(package, QStringLiteral("Dalp_Zad/Redowe_L.2.list")).split(QLatin1Char('\n'));
     ASSERT_GT(lines.size(), 4);
-    QStringList task = readText(QStringLiteral("Dalp_Zad/Uslowie_L.4.list")).split(QLatin1Char('\n'));
+    QStringList task = readText(package, QStringLiteral("Dalp_Zad/Uslowie_L.4.list")).split(QLatin1Char('\n'));
     while (!task.isEmpty() && task.last().isEmpty())
         task.removeLast();
     const QString solution = task.mid(lines.at(4).toInt()).join(QLatin1Char('\n'));

@@ -1,4 +1,4 @@
-// Checks the C++ of the delivered lesson's tasks: the layout of every task
+// Checks the C++ of the tasks of every lesson package: the layout of every task
 // file and the author's solution, which is compiled and run on the example of
 // its condition and on the further tests of the lesson's test table
 // (Dalp_Zad/Testowe_L.0.txt, read through content::taskTests as "Провери"
@@ -8,12 +8,11 @@
 // LessonProgramsTest.cpp.)
 // Everything is compiled the way the lesson asks students to compile:
 // -std=c++17 -Wall -Wextra -Werror.
-//
-// LESSON_DIR must be defined as the absolute path of lessons/uslovno
-// (a string literal).
 
+#include "LessonSettings.h"
 #include "content/LessonPackage.h"
 #include "content/TaskTests.h"
+#include "lessons/LessonPackages.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +28,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
-
-#ifndef LESSON_DIR
-#error "LESSON_DIR must name the lesson folder (lessons/uslovno)"
-#endif
 
 namespace {
 
@@ -43,20 +40,12 @@ using content::TaskTest;
 const char *const kExampleTag = "Пример:";
 const char *const kOutputTag = "Изход:";
 const int kMaxConditionLineLength = 70;
-// The tasks of the delivered lesson and how many of them are listed at first.
-const int kTaskCount = 26;
-const int kListedAtFirst = 15;
 // Further inputs each task needs beside its example.
 const int kMinExtraCases = 3;
-// Tasks listed at first whose solutions use #define or conditional compilation,
-// the lesson's topic.
+// Tasks listed at first in the delivered lesson whose solutions use #define or
+// conditional compilation, its topic.
 const int kTopicTasksListedAtFirst = 6;
 const QString kTableFile = QStringLiteral("Dalp_Zad/Testowe_L.0.txt");
-
-QString lessonFile(const QString &relative)
-{
-    return QStringLiteral(LESSON_DIR) + QLatin1Char('/') + relative;
-}
 
 std::string str(const QString &s)
 {
@@ -66,9 +55,9 @@ std::string str(const QString &s)
 // A list file as the player reads it: one item per line, the line feed after
 // the last item ends it. Returns false (and says why) if the file is missing
 // or not written the way lists are written.
-bool readList(const QString &relative, QStringList *items, std::string *error)
+bool readList(const LessonPackageDir &package, const QString &relative, QStringList *items, std::string *error)
 {
-    QFile file(lessonFile(relative));
+    QFile file(package.file(relative));
     if (!file.open(QIODevice::ReadOnly)) {
         *error = "cannot open " + str(file.fileName());
         return false;
@@ -92,13 +81,6 @@ bool readList(const QString &relative, QStringList *items, std::string *error)
     return true;
 }
 
-QString readText(const QString &relative)
-{
-    QFile file(lessonFile(relative));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll()).remove(QLatin1Char('\r'));
-}
 
 // Leading decimal number of an item ("01 " reads 1); -1 if there is none.
 int leadingNumber(const QString &item)
@@ -117,12 +99,12 @@ QString trimTrailing(QString s)
 }
 
 // Task numbers listed in Uslowie_L.0.list (items 1..n).
-std::vector<int> listedTasks()
+std::vector<int> listedTasks(const LessonPackageDir &package)
 {
     QStringList items;
     std::string error;
     std::vector<int> tasks;
-    if (!readList(QStringLiteral("Dalp_Zad/Uslowie_L.0.list"), &items, &error))
+    if (!readList(package, QStringLiteral("Dalp_Zad/Uslowie_L.0.list"), &items, &error))
         return tasks;
     for (int k = 1; k < items.size(); ++k)
         tasks.push_back(leadingNumber(items.at(k)));
@@ -140,13 +122,13 @@ struct TaskFile {
     QString expectedOutput; // text after "Изход:", trimmed
 };
 
-bool loadTask(int task, TaskFile *t, std::string *error)
+bool loadTask(const LessonPackageDir &package, int task, TaskFile *t, std::string *error)
 {
     QStringList firstLines;
     QStringList solutionLines;
-    if (!readList(QStringLiteral("Dalp_Zad/Uslowie_L.%1.list").arg(task), &t->items, error)
-        || !readList(QStringLiteral("Dalp_Zad/Redowe_L.1.list"), &firstLines, error)
-        || !readList(QStringLiteral("Dalp_Zad/Redowe_L.2.list"), &solutionLines, error))
+    if (!readList(package, QStringLiteral("Dalp_Zad/Uslowie_L.%1.list").arg(task), &t->items, error)
+        || !readList(package, QStringLiteral("Dalp_Zad/Redowe_L.1.list"), &firstLines, error)
+        || !readList(package, QStringLiteral("Dalp_Zad/Redowe_L.2.list"), &solutionLines, error))
         return false;
     if (task >= firstLines.size() || task >= solutionLines.size()) {
         *error = "Redowe_L.1/Redowe_L.2 have no item " + std::to_string(task);
@@ -266,15 +248,9 @@ QString macroOf(const QString &option)
 // The lesson's test table (Dalp_Zad/Testowe_L.0.txt), read as the player reads
 // it: through the package loader and content::taskTests.
 
-const content::PackageLoad &deliveredLesson()
+std::vector<TaskTest> testsOf(const LessonPackageDir &package, int task)
 {
-    static const content::PackageLoad load = content::loadLessonPackage(QStringLiteral(LESSON_DIR));
-    return load;
-}
-
-std::vector<TaskTest> testsOf(int task)
-{
-    return content::taskTests(deliveredLesson().content, task);
+    return content::taskTests(loadedPackage(package).content, task);
 }
 
 // Where a test of the table is, for the messages: "task 9 with -DLEVEL=2".
@@ -367,25 +343,39 @@ std::string joined(const QSet<QString> &set)
 // ---------------------------------------------------------------------------
 // The task index and the case file.
 
-TEST(LessonTaskIndex, ListsTheTasksWithTheirLabels)
+class LessonTaskIndex : public ::testing::TestWithParam<LessonPackageDir> {
+protected:
+    void SetUp() override
+    {
+        const settings::ParseResult read = settingsOf(GetParam());
+        ASSERT_TRUE(read.settings) << str(GetParam().settings) << ": " << str(read.error);
+        settings_ = *read.settings;
+    }
+    settings::LessonSettings settings_;
+};
+
+// The index lists every task the settings offer, and item 0 the number listed at first.
+TEST_P(LessonTaskIndex, ListsTheTasksWithTheirLabels)
 {
     QStringList items;
     std::string error;
-    ASSERT_TRUE(readList(QStringLiteral("Dalp_Zad/Uslowie_L.0.list"), &items, &error)) << error;
-    QStringList expected = {QString::number(kListedAtFirst), QStringLiteral("01 "), QStringLiteral("02 ")};
-    for (int k = 3; k <= kTaskCount; ++k)
+    ASSERT_TRUE(readList(GetParam(), QStringLiteral("Dalp_Zad/Uslowie_L.0.list"), &items, &error)) << error;
+    QStringList expected = {QString::number(settings_.listed), QStringLiteral("01 "), QStringLiteral("02 ")};
+    for (int k = 3; k <= settings_.tasks; ++k)
         expected << QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
     EXPECT_EQ(str(items.join(QLatin1Char('|'))), str(expected.join(QLatin1Char('|'))));
 }
 
 // The table's own format is tested with the parser (tests/content/TaskTestsTest.cpp).
-TEST(LessonTestTable, EveryTaskHasFurtherCasesAndOnlyTasksOfTheLessonHave)
+TEST_P(LessonTaskIndex, EveryTaskHasFurtherCasesAndOnlyTasksOfTheLessonHave)
 {
-    EXPECT_TRUE(deliveredLesson().problems.isEmpty()) << str(deliveredLesson().problems.join(QLatin1Char('\n')));
-    const content::TaskTestTable table = content::parseTaskTests(deliveredLesson().content.text(u"Testowe_L", 0));
+    const LessonPackageDir &package = GetParam();
+    const content::PackageLoad &lesson = loadedPackage(package);
+    EXPECT_TRUE(lesson.problems.isEmpty()) << str(lesson.problems.join(QLatin1Char('\n')));
+    const content::TaskTestTable table = content::parseTaskTests(lesson.content.text(u"Testowe_L", 0));
     EXPECT_TRUE(table.errors.isEmpty()) << str(kTableFile) << ":\n" << str(table.errors.join(QLatin1Char('\n')));
-    const std::vector<int> tasks = listedTasks();
-    ASSERT_EQ(int(tasks.size()), kTaskCount);
+    const std::vector<int> tasks = listedTasks(package);
+    ASSERT_EQ(int(tasks.size()), settings_.tasks);
     std::map<int, int> plainCases;
     for (const auto &[task, tests] : table.tests) {
         EXPECT_TRUE(std::find(tasks.begin(), tasks.end(), task) != tasks.end())
@@ -400,19 +390,27 @@ TEST(LessonTestTable, EveryTaskHasFurtherCasesAndOnlyTasksOfTheLessonHave)
             << " (the borders of the stated ranges and the special cases)";
 }
 
-// The practice block works on the tasks listed at first: enough of them
-// practise the topic, among them a program built with -D options and an
-// include guard.
-TEST(LessonTaskIndex, TasksListedAtFirstPractiseTheTopic)
+INSTANTIATE_TEST_SUITE_P(Packages, LessonTaskIndex, ::testing::ValuesIn(lessonPackages()),
+                         [](const ::testing::TestParamInfo<LessonPackageDir> &info) {
+                             return packageTestName(info.param);
+                         });
+
+// The practice block of the delivered lesson works on the tasks listed at
+// first: enough of them practise its topic, among them a program built with -D
+// options and an include guard.
+TEST(DeliveredLessonTasks, TasksListedAtFirstPractiseTheTopic)
 {
+    const LessonPackageDir &package = lessonPackage("uslovno");
+    const int listedAtFirst = loadedPackage(package).content.list(u"Uslowie_L", 0).item(0).toInt();
     static const QRegularExpression directive(QStringLiteral("^\\s*#\\s*(define|if|ifdef|ifndef|elif)\\b"));
     QStringList topic;
     bool withOptions = false;
     bool withGuard = false;
-    for (int k = 1; k <= kListedAtFirst; ++k) {
+    ASSERT_GT(listedAtFirst, 0);
+    for (int k = 1; k <= listedAtFirst; ++k) {
         TaskFile t;
         std::string error;
-        ASSERT_TRUE(loadTask(k, &t, &error)) << "task " << k << ": " << error;
+        ASSERT_TRUE(loadTask(package, k, &t, &error)) << "task " << k << ": " << error;
         if (std::none_of(t.solution.begin(), t.solution.end(),
                          [](const QString &line) { return directive.match(line).hasMatch(); }))
             continue;
@@ -430,14 +428,36 @@ TEST(LessonTaskIndex, TasksListedAtFirstPractiseTheTopic)
 // ---------------------------------------------------------------------------
 // Each task.
 
-class LessonTask : public ::testing::TestWithParam<int> {
+// A task of a lesson package.
+struct PackageTask {
+    LessonPackageDir package;
+    int task = 0;
+};
+
+void PrintTo(const PackageTask &t, std::ostream *os)
+{
+    *os << t.package.name << " task " << t.task;
+}
+
+std::vector<PackageTask> packageTasks()
+{
+    std::vector<PackageTask> all;
+    for (const LessonPackageDir &package : lessonPackages())
+        for (int task : listedTasks(package))
+            all.push_back({package, task});
+    return all;
+}
+
+class LessonTask : public ::testing::TestWithParam<PackageTask> {
 protected:
     void SetUp() override
     {
         std::string error;
-        ASSERT_TRUE(loadTask(GetParam(), &task_, &error)) << "task " << GetParam() << ": " << error;
+        ASSERT_TRUE(loadTask(package(), taskNo(), &task_, &error)) << "task " << taskNo() << ": " << error;
         source_ = task_.solution.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
+    const LessonPackageDir &package() const { return GetParam().package; }
+    int taskNo() const { return GetParam().task; }
 
     QString conditionText() const { return task_.condition.join(QLatin1Char('\n')); }
 
@@ -491,7 +511,7 @@ TEST_P(LessonTask, FileHasHintConditionWithExampleAndSolution)
 
 TEST_P(LessonTask, AuthorSolutionPrintsTheRightOutput)
 {
-    const int taskNo = GetParam();
+    const int taskNo = this->taskNo();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     std::string messages;
@@ -499,7 +519,7 @@ TEST_P(LessonTask, AuthorSolutionPrintsTheRightOutput)
 
     // The example of the condition first, then the table's tests of the plain build.
     std::vector<TaskTest> cases = {{{}, task_.exampleInput, task_.expectedOutput, std::nullopt, QString()}};
-    for (const TaskTest &t : testsOf(taskNo)) {
+    for (const TaskTest &t : testsOf(package(), taskNo)) {
         if (!t.options.isEmpty())
             continue;
         EXPECT_TRUE(t.compileError.isEmpty()) << str(kTableFile) << ", task " << taskNo
@@ -530,10 +550,10 @@ TEST_P(LessonTask, AuthorSolutionPrintsTheRightOutput)
 // with them, with at least one case whose output they change.
 TEST_P(LessonTask, CompilerOptionsAreNamedInTheConditionAndChangeTheOutput)
 {
-    const int taskNo = GetParam();
+    const int taskNo = this->taskNo();
     const QSet<QString> macros = testedMacros(task_.solution);
     std::vector<TaskTest> optionTests;
-    for (const TaskTest &t : testsOf(taskNo))
+    for (const TaskTest &t : testsOf(package(), taskNo))
         if (!t.options.isEmpty())
             optionTests.push_back(t);
     if (macros.isEmpty()) {
@@ -618,11 +638,12 @@ TEST_P(LessonTask, IncludeGuardsAreWhatLetTheSolutionCompile)
 // and above 100 euro, must tell a program that cuts the cents off from one that
 // rounds them: sums such as 128.14 are not exact in binary, and
 // int(128.14 * 100) is 12813.
-TEST(LessonTask11, ExampleAndCasesCatchCentsCutOffInsteadOfRounded)
+TEST(DeliveredLessonTask11, ExampleAndCasesCatchCentsCutOffInsteadOfRounded)
 {
+    const LessonPackageDir &package = lessonPackage("uslovno");
     TaskFile t;
     std::string error;
-    ASSERT_TRUE(loadTask(11, &t, &error)) << error;
+    ASSERT_TRUE(loadTask(package, 11, &t, &error)) << error;
     const QString source = t.solution.join(QLatin1Char('\n')) + QLatin1Char('\n');
     const QString rounded = QStringLiteral("int(sum * 100 + 0.5)");
     ASSERT_TRUE(source.contains(rounded)) << "the solution no longer rounds with " << str(rounded);
@@ -641,7 +662,7 @@ TEST(LessonTask11, ExampleAndCasesCatchCentsCutOffInsteadOfRounded)
                                                            << " does not show cut-off cents";
     bool below = false;
     bool above = false;
-    for (const TaskTest &c : testsOf(11)) {
+    for (const TaskTest &c : testsOf(package, 11)) {
         if (!c.options.isEmpty() || !c.compileError.isEmpty() || !differs(c.input, c.expected))
             continue;
         (c.input.toDouble() < 100 ? below : above) = true;
@@ -650,12 +671,13 @@ TEST(LessonTask11, ExampleAndCasesCatchCentsCutOffInsteadOfRounded)
     EXPECT_TRUE(above) << "no case from 100 euro on shows cut-off cents";
 }
 
-INSTANTIATE_TEST_SUITE_P(Uslovno, LessonTask, ::testing::ValuesIn(listedTasks()),
-                         [](const ::testing::TestParamInfo<int> &info) {
-                             const int k = info.param;
+INSTANTIATE_TEST_SUITE_P(Packages, LessonTask, ::testing::ValuesIn(packageTasks()),
+                         [](const ::testing::TestParamInfo<PackageTask> &info) {
+                             const int k = info.param.task;
                              if (k < 1) // a label without a task number
-                                 return "BadLabel" + std::to_string(info.index + 1);
-                             return std::string(k < 10 ? "Task0" : "Task") + std::to_string(k);
+                                 return packageTestName(info.param.package, "BadLabel" + std::to_string(info.index + 1));
+                             return packageTestName(info.param.package,
+                                                    std::string(k < 10 ? "Task0" : "Task") + std::to_string(k));
                          });
 
 } // namespace

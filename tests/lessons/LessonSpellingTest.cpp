@@ -1,4 +1,4 @@
-// Spell-checks the Bulgarian prose of the delivered lesson with hunspell
+// Spell-checks the Bulgarian prose of every lesson package with hunspell
 // (dictionary bg_BG): the point texts, information and author pages, the
 // dictionary, the plan and term lists, the descriptions of the pictures, and
 // the hints and conditions of the tasks. Program code inside the texts is left out, and so is every word
@@ -14,9 +14,8 @@
 // Words that hunspell does not know but that are correct technical terms are
 // listed in spelling-allow.txt in the lesson folder, one word per line,
 // sorted; a word written there in lower case also allows its capitalised form.
-//
-// LESSON_DIR must be defined as the absolute path of lessons/uslovno
-// (a string literal).
+
+#include "lessons/LessonPackages.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +33,6 @@
 
 #include <algorithm>
 #include <string>
-
-#ifndef LESSON_DIR
-#error "LESSON_DIR must name the lesson folder (lessons/uslovno)"
-#endif
 
 namespace {
 
@@ -333,10 +328,10 @@ QMap<QString, QSet<QString>> wordIndex(const Prose &prose)
     return index;
 }
 
-bool readAllowList(QStringList *words, QString *error)
+bool readAllowList(const LessonPackageDir &package, QStringList *words, QString *error)
 {
     QStringList problems;
-    if (!readLines(QStringLiteral(LESSON_DIR), kAllowListName, words, &problems)) {
+    if (!readLines(package.dir, kAllowListName, words, &problems)) {
         *error = problems.join(QLatin1Char('\n'));
         return false;
     }
@@ -495,9 +490,12 @@ TEST(LessonSpelling, HunspellKnowsBulgarianAndRejectsMisspellings)
         EXPECT_TRUE(unknown.contains(w)) << str(w) << " should be rejected";
 }
 
-TEST(LessonSpelling, LessonProseHasNoUnknownWords)
+class LessonPackageSpelling : public ::testing::TestWithParam<LessonPackageDir> {
+};
+
+TEST_P(LessonPackageSpelling, LessonProseHasNoUnknownWords)
 {
-    const Prose prose = collectProse(QStringLiteral(LESSON_DIR));
+    const Prose prose = collectProse(GetParam().dir);
     EXPECT_TRUE(prose.problems.isEmpty()) << str(prose.problems.join('\n'));
     for (const char *required : {"Dalp_Dis/Plan_Dalp.0.list", "Dalp_Dis/Podtochki.1.txt", "Dalp_Glos/glos_All.0.list",
                                  "Dalp_Glos/Glos.1.txt", "Dalp_Gra/Opisanie_G.0.list"})
@@ -506,7 +504,7 @@ TEST(LessonSpelling, LessonProseHasNoUnknownWords)
     const QMap<QString, QSet<QString>> index = wordIndex(prose);
     QStringList allowList;
     QString error;
-    ASSERT_TRUE(readAllowList(&allowList, &error)) << str(error);
+    ASSERT_TRUE(readAllowList(GetParam(), &allowList, &error)) << str(error);
     const QSet<QString> allowed(allowList.begin(), allowList.end());
 
     QSet<QString> unknown;
@@ -525,11 +523,11 @@ TEST(LessonSpelling, LessonProseHasNoUnknownWords)
                                   << str(report.join('\n'));
 }
 
-TEST(LessonSpelling, AllowListIsSortedUniqueAndNeeded)
+TEST_P(LessonPackageSpelling, AllowListIsSortedUniqueAndNeeded)
 {
     QStringList allowList;
     QString error;
-    ASSERT_TRUE(readAllowList(&allowList, &error)) << str(error);
+    ASSERT_TRUE(readAllowList(GetParam(), &allowList, &error)) << str(error);
 
     for (int i = 1; i < allowList.size(); ++i) {
         EXPECT_TRUE(allowList[i - 1] < allowList[i])
@@ -543,7 +541,7 @@ TEST(LessonSpelling, AllowListIsSortedUniqueAndNeeded)
     }
 
     // Each entry must be a word the check sees in the lesson...
-    const QMap<QString, QSet<QString>> index = wordIndex(collectProse(QStringLiteral(LESSON_DIR)));
+    const QMap<QString, QSet<QString>> index = wordIndex(collectProse(GetParam().dir));
     for (const QString &word : allowList) {
         const bool occurs = std::any_of(index.keyBegin(), index.keyEnd(), [&](const QString &w) {
             return w == word || lowerFirst(w) == word;
@@ -556,5 +554,10 @@ TEST(LessonSpelling, AllowListIsSortedUniqueAndNeeded)
     for (const QString &word : allowList)
         EXPECT_TRUE(unknown.contains(word)) << "hunspell knows " << str(word) << "; remove it from the allow-list";
 }
+
+INSTANTIATE_TEST_SUITE_P(Packages, LessonPackageSpelling, ::testing::ValuesIn(lessonPackages()),
+                         [](const ::testing::TestParamInfo<LessonPackageDir> &info) {
+                             return packageTestName(info.param);
+                         });
 
 } // namespace

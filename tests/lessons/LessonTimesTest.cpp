@@ -1,17 +1,16 @@
-// Checks the times of the delivered lesson against its plan. From the
-// delivered settings (UKO.settings) and the lesson's texts it computes what
+// Checks the times of every lesson package against its plan. From the
+// package's settings (CODE.settings) and the lesson's texts it computes what
 // the player shows: the reading time of every plan point and the hint and
 // working time of every task. Those must fit what the course of the lesson
-// (Dopyln_M(9)) and the duration page (Dopyln_M(4)) state; the minutes are
-// written once below and the pages must state the same.
-//
-// LESSON_DIR must be defined as the absolute path of lessons/uslovno
-// (a string literal).
+// (Dopyln_M(9)) and the duration page (Dopyln_M(4)) state. Every lesson is
+// for the same school lesson, whose minutes are written once below; the
+// minutes of each point are those the course of the lesson gives it.
 
 #include "LessonSettings.h"
 #include "content/LessonContent.h"
 #include "content/LessonPackage.h"
 #include "content/Numbers.h"
+#include "lessons/LessonPackages.h"
 #include "tasks/TaskClock.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +23,10 @@
 #include <array>
 #include <string>
 
-#ifndef LESSON_DIR
-#error "LESSON_DIR must name the lesson folder (lessons/uslovno)"
-#endif
-
 namespace {
 
 // What the course of the lesson states.
 constexpr int kLessonMinutes = 40;
-constexpr std::array kPointMinutes = {7, 7, 6};  // reading (with the teacher's examples) of points 1-3
 constexpr int kPracticeMinutes = 15;             // the block in which the students solve tasks
 struct Range {
     int low, high;  // minutes, both included
@@ -52,24 +46,34 @@ std::string str(const QString &s)
     return s.toStdString();
 }
 
-QString readUtf8(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-class LessonTimes : public ::testing::Test {
+class LessonTimes : public ::testing::TestWithParam<LessonPackageDir> {
 protected:
     void SetUp() override
     {
-        const settings::ParseResult parsed = settings::parseSettings(readUtf8(QStringLiteral(LESSON_DIR "/UKO.settings")));
-        ASSERT_TRUE(parsed.settings) << str(parsed.error);
+        const settings::ParseResult parsed = settingsOf(GetParam());
+        ASSERT_TRUE(parsed.settings) << str(GetParam().settings) << ": " << str(parsed.error);
         s = *parsed.settings;
-        content::PackageLoad load = content::loadLessonPackage(QStringLiteral(LESSON_DIR));
+        const content::PackageLoad &load = loadedPackage(GetParam());
         ASSERT_TRUE(load.problems.isEmpty()) << str(load.problems.join(QLatin1Char('\n')));
-        lesson = std::move(load.content);
+        lesson = load.content;
         course = lesson.text(u"Dopyln_M", 9);
         duration = lesson.text(u"Dopyln_M", 4);
+    }
+
+    // The title of plan point k without its order code and number.
+    QString pointTitle(int k) const
+    {
+        static const QRegularExpression code(QStringLiteral("^\\d{3} \\d+\\. "));
+        return lesson.list(u"Plan_Dalp", 0).item(k).remove(code);
+    }
+    // The minutes the course of the lesson gives plan point k (reading with
+    // the teacher's examples), or 0 when it gives none.
+    int pointMinutes(int k) const
+    {
+        const QRegularExpression given(QStringLiteral("Точка %1 „%2“ – (\\d+) минути")
+                                           .arg(k)
+                                           .arg(QRegularExpression::escape(pointTitle(k))));
+        return given.match(course).captured(1).toInt();
     }
 
     int points() const { return lesson.list(u"Plan_Dalp", 0).count() - 1; }
@@ -93,16 +97,18 @@ protected:
     QString duration;
 };
 
-TEST_F(LessonTimes, SettingsAreThoseOfTheLesson)
+TEST_P(LessonTimes, SettingsAreThoseOfTheLesson)
 {
     EXPECT_EQ(s.tasks, tasks());
     EXPECT_EQ(QString::number(s.listed), lesson.list(u"Uslowie_L", 0).item(0));
     for (int k = 1; k <= tasks(); ++k)
         EXPECT_EQ(QString::number(s.levels[k - 1]), lesson.list(u"Wremena", 4).item(k)) << "level of task " << k;
-    ASSERT_EQ(points(), int(kPointMinutes.size()));
+    for (int k = 1; k <= points(); ++k)
+        EXPECT_GT(pointMinutes(k), 0) << "the course of the lesson gives point " << k << " no minutes: "
+                                      << "„Точка " << k << " „" << str(pointTitle(k)) << "“ – N минути“";
 }
 
-TEST_F(LessonTimes, PagesStateTheMinutesOfTheLesson)
+TEST_P(LessonTimes, PagesStateTheMinutesOfTheLesson)
 {
     // The parts of the course of the lesson fill the lesson, and the new
     // material is the reading of the points.
@@ -110,8 +116,8 @@ TEST_F(LessonTimes, PagesStateTheMinutesOfTheLesson)
                                          QRegularExpression::MultilineOption);
     int total = 0;
     int pointsTotal = 0;
-    for (const int m : kPointMinutes)
-        pointsTotal += m;
+    for (int k = 1; k <= points(); ++k)
+        pointsTotal += pointMinutes(k);
     bool newMaterial = false;
     for (auto it = part.globalMatch(QString(course).remove(QLatin1Char('\r'))); it.hasNext();) {
         const auto m = it.next();
@@ -124,13 +130,8 @@ TEST_F(LessonTimes, PagesStateTheMinutesOfTheLesson)
     EXPECT_EQ(total, kLessonMinutes);
     EXPECT_TRUE(newMaterial) << "the course of the lesson has no part „Нов материал“";
 
-    static const QRegularExpression code(QStringLiteral("^\\d{3} \\d+\\. "));
-    for (int k = 1; k <= points() && k <= int(kPointMinutes.size()); ++k) {
-        QString title = lesson.list(u"Plan_Dalp", 0).item(k);
-        title.remove(code);
-        const int minutes = kPointMinutes[size_t(k - 1)];
-        EXPECT_TRUE(course.contains(QStringLiteral("Точка %1 „%2“ – %3 минути").arg(k).arg(title).arg(minutes)))
-            << "the course of the lesson must give point " << k << " " << minutes << " minutes";
+    for (int k = 1; k <= points(); ++k) {
+        const int minutes = pointMinutes(k);
         EXPECT_TRUE(duration.contains(QStringLiteral("%1 минути за точка %2").arg(minutes).arg(k)))
             << "the duration page must give point " << k << " " << minutes << " minutes";
     }
@@ -147,13 +148,14 @@ TEST_F(LessonTimes, PagesStateTheMinutesOfTheLesson)
 
 // A point's reading time is within the minutes the pages give it: never more,
 // and not a whole minute less (the pages would then promise too much time).
-TEST_F(LessonTimes, EveryPointIsReadInTheMinutesThePlanGivesIt)
+TEST_P(LessonTimes, EveryPointIsReadInTheMinutesThePlanGivesIt)
 {
-    for (int k = 1; k <= points() && k <= int(kPointMinutes.size()); ++k) {
+    for (int k = 1; k <= points(); ++k) {
         SCOPED_TRACE("point " + std::to_string(k));
-        ASSERT_GT(s.readingFactors[k - 1], 0) << "UKO.settings has no reading." << k;
+        ASSERT_GT(s.readingFactors[k - 1], 0) << str(GetParam().settings) << " has no reading." << k;
         const long long seconds = readingSeconds(k);
-        const int planned = 60 * kPointMinutes[size_t(k - 1)];
+        const int planned = 60 * pointMinutes(k);
+        ASSERT_GT(planned, 0) << "the course of the lesson gives the point no minutes";
         EXPECT_LE(seconds, planned) << "the point takes longer than the " << planned / 60 << " minutes the pages state";
         EXPECT_GT(seconds, planned - 60) << "the pages state " << planned / 60 << " minutes for it";
         const qsizetype words = lesson.text(u"Podtochki", k).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).size();
@@ -162,7 +164,7 @@ TEST_F(LessonTimes, EveryPointIsReadInTheMinutesThePlanGivesIt)
     }
 }
 
-TEST_F(LessonTimes, TasksOfLevelOneAndTwoFitThePracticeBlockWithTheHintInTheMiddle)
+TEST_P(LessonTimes, TasksOfLevelOneAndTwoFitThePracticeBlockWithTheHintInTheMiddle)
 {
     int timed = 0;
     for (int k = 1; k <= tasks(); ++k) {
@@ -186,7 +188,7 @@ TEST_F(LessonTimes, TasksOfLevelOneAndTwoFitThePracticeBlockWithTheHintInTheMidd
     EXPECT_GT(timed, 0);
 }
 
-TEST_F(LessonTimes, TasksOfHigherLevelsAreForThoseWhoWantThemAndThePagesSaySo)
+TEST_P(LessonTimes, TasksOfHigherLevelsAreForThoseWhoWantThemAndThePagesSaySo)
 {
     QStringList numbers;
     for (int k = 1; k <= tasks(); ++k) {
@@ -212,7 +214,7 @@ TEST_F(LessonTimes, TasksOfHigherLevelsAreForThoseWhoWantThemAndThePagesSaySo)
 }
 
 // The list at first shows the tasks of level 1 and then those of level 2, as the pages say.
-TEST_F(LessonTimes, TasksListedAtFirstAreOfLevelOneThenLevelTwo)
+TEST_P(LessonTimes, TasksListedAtFirstAreOfLevelOneThenLevelTwo)
 {
     ASSERT_GE(s.listed, 1);
     ASSERT_LE(s.listed, tasks());
@@ -226,7 +228,7 @@ TEST_F(LessonTimes, TasksListedAtFirstAreOfLevelOneThenLevelTwo)
 
 // Where the pages give the level of a run of tasks ("задачите от 16 до 20 са
 // от първо ниво"), every task of the run has that level.
-TEST_F(LessonTimes, LevelsThePagesGiveRunsOfTasksAreTheirLevels)
+TEST_P(LessonTimes, LevelsThePagesGiveRunsOfTasksAreTheirLevels)
 {
     static const QRegularExpression run(
         QStringLiteral("задачите от (\\d+) до (\\d+) (?:са )?от (първо|второ|трето) ниво"));
@@ -245,5 +247,10 @@ TEST_F(LessonTimes, LevelsThePagesGiveRunsOfTasksAreTheirLevels)
     }
     EXPECT_GT(runs, 0) << "the pages say nothing about the levels of the further tasks";
 }
+
+INSTANTIATE_TEST_SUITE_P(Packages, LessonTimes, ::testing::ValuesIn(lessonPackages()),
+                         [](const ::testing::TestParamInfo<LessonPackageDir> &info) {
+                             return packageTestName(info.param);
+                         });
 
 } // namespace

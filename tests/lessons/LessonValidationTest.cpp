@@ -1,4 +1,4 @@
-// Checks the rules of the delivered lesson package (lessons/uslovno): what the
+// Checks the rules of every lesson package under lessons/: what the
 // package loader reports, the capacities, the plan, the dictionary, the
 // information and author pages, the pictures and picture numbers, the lesson
 // code, the task index, the tasks, the timing and classification lists and the
@@ -6,22 +6,23 @@
 //
 // Every rule is a function that returns the problems it finds, one message per
 // problem naming the lesson file (relative to the lesson folder) and the item.
-// Each rule is its own test on the delivered lesson; a further test runs all
-// rules on small lessons written here and checks that exactly the faults put
-// into them are reported.
-//
-// LESSON_DIR must be defined as the absolute path of lessons/uslovno
-// (a string literal).
+// Each rule is its own test on each package; a further test runs all rules on
+// small lessons written here and checks that exactly the faults put into them
+// are reported. What only the delivered lesson keeps (its topic, its number of
+// terms) is checked on lessons/uslovno alone.
 
+#include "LessonSettings.h"
 #include "content/LessonContent.h"
 #include "content/LessonPackage.h"
 #include "content/TaskTests.h"
+#include "lessons/LessonPackages.h"
 #include "tasks/Scrambler.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QMap>
@@ -33,12 +34,9 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <ostream>
 #include <string>
-
-#ifndef LESSON_DIR
-#error "LESSON_DIR must name the lesson folder (lessons/uslovno)"
-#endif
 
 namespace {
 
@@ -48,12 +46,9 @@ using content::LessonContent;
 using content::List;
 
 // ---------------------------------------------------------------------------
-// What the delivered lesson holds.
+// What every lesson holds.
 
-const QString kTopic = QStringLiteral("Условно компилиране");
 const QString kTermsHeading = QStringLiteral("В следващите редове са термините - не сортирани");
-constexpr int kTermCount = 27;
-constexpr int kTasksListedAtStart = 15;
 const QString kExampleTag = QStringLiteral("Пример:");
 const QString kOutputTag = QStringLiteral("Изход:");
 
@@ -196,8 +191,8 @@ QStringList checkPlan(const LessonContent &c)
 {
     QStringList problems;
     const List &plan = c.list(u"Plan_Dalp", 0);
-    if (plan.item(0) != kTopic)
-        problems.append(QStringLiteral("%1: topic is '%2', must be '%3'").arg(itemOf("Plan_Dalp", 0, 0), plan.item(0), kTopic));
+    if (isBlank(plan.item(0)))
+        problems.append(QStringLiteral("%1: the lesson has no topic").arg(itemOf("Plan_Dalp", 0, 0)));
     if (entries(plan) == 0)
         problems.append(QStringLiteral("%1: the plan has no points").arg(fileOf("Plan_Dalp", 0)));
 
@@ -230,9 +225,13 @@ QStringList checkDictionary(const LessonContent &c)
     QStringList problems;
     const List &terms = c.list(u"glos_All", 0);
     checkHeading("glos_All", 0, terms, kTermsHeading, &problems);
-    checkEntries("glos_All", 0, terms, kTermCount, QStringLiteral("terms"), &problems);
-
+    // Every term has its definition, before the placeholder Glos(28).
     const int placeholder = lastIndex("Glos");
+    if (entries(terms) == 0 || entries(terms) >= placeholder)
+        problems.append(QStringLiteral("%1: %2 terms, must be 1-%3 (one definition each)")
+                            .arg(fileOf("glos_All", 0))
+                            .arg(entries(terms))
+                            .arg(placeholder - 1));
     QHash<QString, int> seen;
     for (int k = 1; k < terms.count(); ++k) {
         const QString term = terms.item(k);
@@ -245,7 +244,7 @@ QStringList checkDictionary(const LessonContent &c)
             problems.append(QStringLiteral("%1: '%2' is already item %3").arg(where, term).arg(seen.value(term)));
         seen.insert(term, k);
         if (k >= placeholder)
-            continue;  // beyond the definitions; the term count above reports it
+            continue;  // beyond the definitions; the count above reports it
         const QString definition = c.text(u"Glos", k);
         if (isBlank(definition))
             problems.append(QStringLiteral("%1: term %2 '%3' has no definition").arg(fileOf("Glos", k)).arg(k).arg(term));
@@ -329,7 +328,7 @@ QStringList checkFixedPictures(const LessonContent &c)
     {
         const char *name;
         int index;
-    } empty[] = {{"Grafika_G", 12}, {"Grafika_G", 13}, {"Grafika_W", 1}, {"Grafika_W", 3}};
+    } empty[] = {{"Grafika_W", 1}, {"Grafika_W", 3}};
     for (const auto &picture : empty)
         if (!c.picture(QString::fromLatin1(picture.name), picture.index).isNull())
             problems.append(QStringLiteral("%1: must be empty (no file)").arg(fileOf(picture.name, picture.index)));
@@ -402,10 +401,8 @@ QStringList checkTaskIndex(const LessonContent &c)
     const QString listed = index.item(0);
     if (!isWholeNumber(listed))
         problems.append(QStringLiteral("%1: '%2' is not the number of tasks listed at start").arg(itemOf("Uslowie_L", 0, 0), listed));
-    else if (listed.toInt() != kTasksListedAtStart)
-        problems.append(QStringLiteral("%1: %2 tasks listed at start, the lesson lists %3")
-                            .arg(itemOf("Uslowie_L", 0, 0), listed)
-                            .arg(kTasksListedAtStart));
+    else if (listed.toInt() < 1)
+        problems.append(QStringLiteral("%1: no task listed at start").arg(itemOf("Uslowie_L", 0, 0)));
     else if (listed.toInt() > labels)
         problems.append(QStringLiteral("%1: %2 tasks listed at start, but there are only %3")
                             .arg(itemOf("Uslowie_L", 0, 0), listed)
@@ -660,32 +657,84 @@ QStringList validateLesson(const LessonContent &c)
 }
 
 // ---------------------------------------------------------------------------
-// The delivered lesson.
+// The lesson packages.
 
-const content::PackageLoad &deliveredLesson()
+std::string packageName(const ::testing::TestParamInfo<LessonPackageDir> &info)
 {
-    static const content::PackageLoad load = content::loadLessonPackage(QStringLiteral(LESSON_DIR));
-    return load;
+    return packageTestName(info.param);
 }
 
-TEST(DeliveredLesson, LoadsWithoutProblems)
-{
-    const QStringList &problems = deliveredLesson().problems;
-    EXPECT_TRUE(problems.isEmpty()) << "in " << LESSON_DIR << ":\n" << str(problems.join(QLatin1Char('\n')));
-}
-
-class DeliveredLessonRule : public ::testing::TestWithParam<Rule>
+class LessonPackage : public ::testing::TestWithParam<LessonPackageDir>
 {
 };
 
-TEST_P(DeliveredLessonRule, Holds)
+TEST_P(LessonPackage, LoadsWithoutProblems)
 {
-    const QStringList problems = GetParam().check(deliveredLesson().content);
-    EXPECT_TRUE(problems.isEmpty()) << "in " << LESSON_DIR << ":\n" << str(problems.join(QLatin1Char('\n')));
+    const QStringList &problems = loadedPackage(GetParam()).problems;
+    EXPECT_TRUE(problems.isEmpty()) << "in " << str(GetParam().dir) << ":\n" << str(problems.join(QLatin1Char('\n')));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, DeliveredLessonRule, ::testing::ValuesIn(kRules),
-                         [](const ::testing::TestParamInfo<Rule> &info) { return std::string(info.param.name); });
+// The settings file gives the configuration file the player reads, CODE.UFG:
+// one per package, named by the lesson code and giving the same code.
+TEST_P(LessonPackage, HasOneSettingsFileNamedByItsCode)
+{
+    const LessonPackageDir &package = GetParam();
+    ASSERT_FALSE(package.settings.isEmpty()) << str(package.dir) << " must hold exactly one settings file *.settings";
+    const QString code = loadedPackage(package).content.lessonCode();
+    EXPECT_EQ(str(QFileInfo(package.settings).fileName()), str(code + QStringLiteral(".settings")));
+    const settings::ParseResult parsed = settingsOf(package);
+    ASSERT_TRUE(parsed.settings) << str(package.settings) << ": " << str(parsed.error);
+    EXPECT_EQ(str(parsed.settings->code), str(code)) << str(package.settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, LessonPackage, ::testing::ValuesIn(lessonPackages()), packageName);
+
+struct PackageRule
+{
+    LessonPackageDir package;
+    Rule rule;
+};
+
+void PrintTo(const PackageRule &r, std::ostream *os)
+{
+    *os << r.package.name << " " << r.rule.name;
+}
+
+std::vector<PackageRule> packageRules()
+{
+    std::vector<PackageRule> all;
+    for (const LessonPackageDir &package : lessonPackages())
+        for (const Rule &rule : kRules)
+            all.push_back({package, rule});
+    return all;
+}
+
+class LessonPackageRule : public ::testing::TestWithParam<PackageRule>
+{
+};
+
+TEST_P(LessonPackageRule, Holds)
+{
+    const LessonPackageDir &package = GetParam().package;
+    const QStringList problems = GetParam().rule.check(loadedPackage(package).content);
+    EXPECT_TRUE(problems.isEmpty()) << "in " << str(package.dir) << ":\n" << str(problems.join(QLatin1Char('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, LessonPackageRule, ::testing::ValuesIn(packageRules()),
+                         [](const ::testing::TestParamInfo<PackageRule> &info) {
+                             return packageTestName(info.param.package, info.param.rule.name);
+                         });
+
+// What the delivered lesson keeps beyond the rules of every lesson.
+TEST(DeliveredLesson, KeepsItsTopicTermsTasksAtStartAndEmptyPictures)
+{
+    const LessonContent &c = loadedPackage(lessonPackage("uslovno")).content;
+    EXPECT_EQ(str(c.list(u"Plan_Dalp", 0).item(0)), "Условно компилиране");
+    EXPECT_EQ(entries(c.list(u"glos_All", 0)), 27);
+    EXPECT_EQ(str(c.list(u"Uslowie_L", 0).item(0)), "15");
+    for (const int k : {12, 13})
+        EXPECT_TRUE(c.picture(u"Grafika_G", k).isNull()) << str(fileOf("Grafika_G", k)) << " must be empty (no file)";
+}
 
 // ---------------------------------------------------------------------------
 // Small lessons written here.
@@ -749,12 +798,15 @@ QString testTable(int tasks, std::initializer_list<int> without)
     return table;
 }
 
-// A lesson that keeps every rule: two plan points, the 27 terms, 15 tasks, the
+// A lesson that keeps every rule: two plan points, 27 terms, 15 tasks, the
 // topic picture and the sponsor picture with their descriptions.
+constexpr int kSmallLessonTerms = 27;
+constexpr int kSmallLessonTasks = 15;
+
 LessonFiles validLesson()
 {
     LessonFiles f;
-    f.lists["Dalp_Dis/Plan_Dalp.0.list"] = {kTopic, QStringLiteral("001 1. Първа точка"),
+    f.lists["Dalp_Dis/Plan_Dalp.0.list"] = {QStringLiteral("Условно компилиране"), QStringLiteral("001 1. Първа точка"),
                                             QStringLiteral("002 2. Втора точка")};
     f.texts["Dalp_Dis/Podtochki.1.txt"] = QStringLiteral("Текст на първата точка");
     f.texts["Dalp_Dis/Podtochki.2.txt"] = QStringLiteral("Текст на втората точка");
@@ -764,7 +816,7 @@ LessonFiles validLesson()
         f.texts[QStringLiteral("Dalp_Dis/Reklama_Par.%1.txt").arg(k)] = QStringLiteral("Автор %1").arg(k);
 
     QStringList terms{kTermsHeading};
-    for (int k = 1; k <= kTermCount; ++k) {
+    for (int k = 1; k <= kSmallLessonTerms; ++k) {
         terms.append(QStringLiteral("Термин %1").arg(k));
         f.texts[QStringLiteral("Dalp_Glos/Glos.%1.txt").arg(k)] = QStringLiteral("Термин %1\nОбяснение").arg(k);
     }
@@ -772,7 +824,7 @@ LessonFiles validLesson()
     f.texts["Dalp_Glos/Glos.0.txt"] = QStringLiteral("Речник");
     f.texts["Dalp_Glos/Glos.28.txt"] = QStringLiteral("Край");
 
-    const int tasks = kTasksListedAtStart;
+    const int tasks = kSmallLessonTasks;
     f.lists["Dalp_Glos/Wremena.0.list"] = repeated(kTimeHeading, kValuesPerTaskList, QStringLiteral("60"));
     f.lists["Dalp_Glos/Wremena.1.list"] = repeated(kTimeHeading, kValuesPerTaskList, QStringLiteral("600"));
     f.lists["Dalp_Glos/Wremena.2.list"] = repeated(kReadingTimeHeading, lastIndex("Podtochki"), QStringLiteral("30"));
@@ -781,7 +833,7 @@ LessonFiles validLesson()
     f.lists["Dalp_Glos/Wremena.5.list"] = {kTypeListHeading};
     f.lists["Dalp_Glos/Wremena.6.list"] = repeated(kTypeHeading, tasks, QStringLiteral("сравнение"));
 
-    QStringList labels{QString::number(kTasksListedAtStart)};
+    QStringList labels{QString::number(kSmallLessonTasks)};
     for (int k = 1; k <= tasks; ++k) {
         labels.append(QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')) + (k <= 2 ? QStringLiteral(" ") : QString()));
         // hint, scrambled hint, condition (items 2-4), padding, solution (item 6 on)
@@ -879,11 +931,20 @@ const BrokenLessonCase kBrokenLessons[] = {
      [](LessonFiles &f) {
          // Lines 2-27 test the tasks but 3 and 14.
          f.texts["Dalp_Zad/Testowe_L.0.txt"] =
-             testTable(kTasksListedAtStart, {3, 14}) + QStringLiteral("task 16\n1 => 2\ntask 3 with -O2\nerror: x\n");
+             testTable(kSmallLessonTasks, {3, 14}) + QStringLiteral("task 16\n1 => 2\ntask 3 with -O2\nerror: x\n");
      },
      {QStringLiteral("Dalp_Zad/Testowe_L.0.txt, ред 30: „-O2“ не е опция -DИМЕ или -DИМЕ=СТОЙНОСТ: „task 3 with -O2“"),
       QStringLiteral("Dalp_Zad/Testowe_L.0.txt: task 16 is not a task of the lesson (it has 15)"),
       QStringLiteral("Dalp_Zad/Testowe_L.0.txt: no tests beyond the example for task(s) 3, 14")}},
+    {"NoTopicTooManyTermsAndNoTaskAtStart",
+     [](LessonFiles &f) {
+         f.lists["Dalp_Dis/Plan_Dalp.0.list"][0] = QString();
+         f.lists["Dalp_Glos/glos_All.0.list"].append(QStringLiteral("Термин 28"));
+         f.lists["Dalp_Zad/Uslowie_L.0.list"][0] = QStringLiteral("0");
+     },
+     {QStringLiteral("Dalp_Dis/Plan_Dalp.0.list item 0: the lesson has no topic"),
+      QStringLiteral("Dalp_Glos/glos_All.0.list: 28 terms, must be 1-27 (one definition each)"),
+      QStringLiteral("Dalp_Zad/Uslowie_L.0.list item 0: no task listed at start")}},
     {"CharactersOutsideWindows1251",
      [](LessonFiles &f) {
          f.texts["Dalp_Dis/Dopyln_M.4.txt"] = QStringLiteral("Страница 4 \U0001F600");

@@ -99,3 +99,12 @@ TEST_F(WorkingFolderTest, ALessonFolderThatCannotBeMadeLeavesThePlayerWhereItWas
 }
 
 } // namespace
+
+// Each lesson's player has a lesson folder of its own in the home folder, so
+// two lessons installed side by side keep their files apart.
+TEST(UserLessonFolder, IsTheNamedFolderInTheHomeFolder)
+{
+    const QString home = QDir::homePath();
+    EXPECT_EQ(platform::userLessonFolder(QStringLiteral("Далп")), home + QStringLiteral("/Далп"));
+    EXPECT_EQ(platform::userLessonFolder(QStringLiteral("Далп-Цикли")), home + QStringLiteral("/Далп-Цикли"));
+}

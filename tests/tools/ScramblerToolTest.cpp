@@ -116,6 +116,23 @@ TEST_F(ScrambleTool, TheScrambledCopyUnscramblesToTheDeliveredTasks)
     }
 }
 
+// The tool scrambles any lesson: what it says to do next names the copied
+// lesson's own settings and configuration file.
+TEST_F(ScrambleTool, TheNextStepNamesTheFilesOfTheCopiedLesson)
+{
+    QMap<QString, QByteArray> files = filesUnder(kLesson);
+    QByteArray &codeList = files[QStringLiteral("Dalp_Gra/Spi_GR.2.list")];
+    codeList = "CIK" + codeList.mid(codeList.indexOf('\n'));
+    const QString source = dir.filePath(QStringLiteral("cikli"));
+    ASSERT_TRUE(writeFiles(source, files));
+
+    const ToolRun run = runTool({source, dir.filePath(QStringLiteral("scrambled"))});
+    ASSERT_EQ(run.exitCode, 0) << str(run.errors);
+    EXPECT_TRUE(run.output.contains(QStringLiteral("(CIK.settings)"))) << str(run.output);
+    EXPECT_TRUE(run.output.contains(QStringLiteral("CIK.UFG"))) << str(run.output);
+    EXPECT_FALSE(run.output.contains(QStringLiteral("UKO"))) << str(run.output);
+}
+
 TEST_F(ScrambleTool, TheOtherFilesAreCopiedAsTheyAre)
 {
     const QString target = dir.filePath(QStringLiteral("scrambled"));

@@ -26,18 +26,26 @@ using LessonFiles = QMap<QString, QByteArray>;
 const QStringList kWindowFolders = {QStringLiteral("Dalp_Dis"), QStringLiteral("Dalp_Glos"),
                                     QStringLiteral("Dalp_Zad"), QStringLiteral("Dalp_Gra")};
 
+#ifndef DALP_PROGRAM
+#define DALP_PROGRAM "dalp"
+#endif
+// This tool's name: the package of every lesson installs its own copy.
+constexpr const char *kToolName = DALP_PROGRAM "-scramble";
+
 void printUsage(std::FILE *to)
 {
-    std::fputs("Употреба:\n"
-               "  dalp-scramble ИЗХОДЕН_УРОК НОВ_УРОК   копира урока и кодира текстовете на задачите в копието\n"
-               "  dalp-scramble --help                  показва този текст\n"
-               "НОВ_УРОК не трябва да съществува или трябва да е празна папка. Повече: man dalp-scramble.\n",
+    std::fputs(qPrintable(QStringLiteral(
+                   "Употреба:\n"
+                   "  %1 ИЗХОДЕН_УРОК НОВ_УРОК   копира урока и кодира текстовете на задачите в копието\n"
+                   "  %1 --help                  показва този текст\n"
+                   "НОВ_УРОК не трябва да съществува или трябва да е празна папка. Повече: man %1.\n")
+                   .arg(QLatin1StringView(kToolName))),
                to);
 }
 
 int fail(const QString &message)
 {
-    std::fprintf(stderr, "dalp-scramble: %s\n", qPrintable(message));
+    std::fprintf(stderr, "%s: %s\n", kToolName, qPrintable(message));
     return 1;
 }
 
@@ -209,8 +217,8 @@ int scrambleLesson(const QString &source, const QString &target)
         "Урокът е копиран в „%1“; текстовете на задачите в копието са кодирани.\n"
         "Упътването на всяка задача е кодирано в ред 2 на Dalp_Zad/Uslowie_L.k.list, а ред 1 е изпразнен.\n"
         "Плейърът показва кодираните текстове само с включен флаг 31: в настройките на урока\n"
-        "(UKO.settings) сменете реда „flag.31 = 0“ на „flag.31 = 1“ и запишете UKO.UFG отново.\n"
-        "Променяйте задачите в изходния урок и после го кодирайте отново.").arg(target)));
+        "(%2.settings) сменете реда „flag.31 = 0“ на „flag.31 = 1“ и запишете %2.UFG отново.\n"
+        "Променяйте задачите в изходния урок и после го кодирайте отново.").arg(target, load.content.lessonCode())));
     return 0;
 }
 

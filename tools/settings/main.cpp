@@ -11,7 +11,16 @@
 #include <cstdio>
 #include <optional>
 
+#ifndef DALP_PROGRAM
+#define DALP_PROGRAM "dalp"
+#endif
+
 namespace {
+
+// The player this tool writes for, and the tool's own name: the package of
+// every lesson installs its own pair.
+constexpr const char *kPlayer = DALP_PROGRAM;
+constexpr const char *kToolName = DALP_PROGRAM "-settings";
 
 // The code of the lesson compiled into the program, whose player this tool
 // writes for: the player reads only CODE.UFG, and a file of another code
@@ -25,18 +34,18 @@ void printUsage(std::FILE *to)
 {
     std::fputs(qPrintable(QStringLiteral(
                    "Употреба:\n"
-                   "  dalp-settings write НАСТРОЙКИ ФАЙЛ.UFG   записва конфигурационния файл на урока\n"
-                   "  dalp-settings print ФАЙЛ.UFG            показва конфигурационен файл като настройки\n"
-                   "  dalp-settings --help                    показва този текст\n"
-                   "Кодът на урока в настройките (code) трябва да е „%1“; плейърът чете файла %1.UFG.\n"
-                   "Доставените настройки: /usr/share/dalp/UKO.settings. Повече: man dalp-settings.\n")
-                   .arg(builtInLessonCode())),
+                   "  %2 write НАСТРОЙКИ ФАЙЛ.UFG   записва конфигурационния файл на урока\n"
+                   "  %2 print ФАЙЛ.UFG            показва конфигурационен файл като настройки\n"
+                   "  %2 --help                    показва този текст\n"
+                   "Кодът на урока в настройките (code) трябва да е „%1“; плейърът %3 чете файла %1.UFG.\n"
+                   "Доставените настройки: /usr/share/%3/%1.settings. Повече: man %2.\n")
+                   .arg(builtInLessonCode(), QLatin1StringView(kToolName), QLatin1StringView(kPlayer))),
                to);
 }
 
 int fail(const QString &message)
 {
-    std::fprintf(stderr, "dalp-settings: %s\n", message.toUtf8().constData());
+    std::fprintf(stderr, "%s: %s\n", kToolName, message.toUtf8().constData());
     return 1;
 }
 
