@@ -7,6 +7,7 @@
 #include <QPolygonF>
 
 #include <array>
+#include <initializer_list>
 
 namespace pg::cikli {
 namespace {
@@ -23,6 +24,21 @@ void drawConsole(QPainter &p, const QRectF &r, const QStringList &lines, qreal l
     p.drawRoundedRect(r, 5, 5);
     p.restore();
     drawCode(p, r.topLeft() + QPointF(10, 8), lines, monoFont(13), lineHeight, consoleText, consoleAccent);
+}
+
+// Notes one under another, left-aligned at x; each note gives its own top.
+struct Note
+{
+    qreal top;
+    QString text;
+    QFont font;
+    QColor colour;
+};
+
+void drawNotes(QPainter &p, qreal x, std::initializer_list<Note> notes)
+{
+    for (const Note &note : notes)
+        drawTextAt(p, QPointF(x, note.top), note.text, note.font, note.colour, Qt::AlignLeft | Qt::AlignTop);
 }
 
 // The "да" / "не" beside a branch of a flow chart.
@@ -93,9 +109,7 @@ void drawLoopKinds(QPainter &p, const QSize &size)
         drawTextAt(p, QPointF(body.left() + 10, notesTop + 50), QStringLiteral("извежда: 123"), sansFont(12, true),
                    green, Qt::AlignLeft | Qt::AlignTop);
     }
-    drawTextAt(p, QPointF(size.width() / 2.0, size.height() - 10),
-               QStringLiteral("Тялото се повтаря, докато условието е вярно. Всяко изпълнение на тялото е итерация."),
-               sansFont(13), ink, Qt::AlignHCenter | Qt::AlignBottom);
+    drawCaption(p, size, QStringLiteral("Тялото се повтаря, докато условието е вярно. Всяко изпълнение на тялото е итерация."));
 }
 
 // One flow chart of G(2) in `area`: the loop with the condition before the body (while) or
@@ -270,9 +284,7 @@ void drawFencePosts(QPainter &p, const QSize &size)
              {QStringLiteral("for (int k = 0; «k <= 10»; ++k)   // 11 кола: 0, 1, …, 10"),
               QStringLiteral("for (int k = 0; «k < 10»; ++k)    // 10 участъка: 0, 1, …, 9")},
              monoFont(13), 22, ink, red);
-    drawTextAt(p, QPointF(size.width() / 2.0, size.height() - 10),
-               QStringLiteral("От a до b включително има b - a + 1 цели числа."), sansFont(13), ink,
-               Qt::AlignHCenter | Qt::AlignBottom);
+    drawCaption(p, size, QStringLiteral("От a до b включително има b - a + 1 цели числа."));
 }
 
 // G(5): i = 0, 3, 6, 9, 12, … jumps over 10, so i != 10 never becomes false.
@@ -325,12 +337,8 @@ void drawEndlessLoop(QPainter &p, const QSize &size)
     drawTextAt(p, QPointF(right - 6, axisY - 34), QStringLiteral("…"), sansFont(18, true), blue,
                Qt::AlignRight | Qt::AlignBottom);
 
-    drawTextAt(p, QPointF(size.width() / 2.0, size.height() - 30),
-               QStringLiteral("Условието i != 10 е вярно завинаги и цикълът не спира."), sansFont(13), ink,
-               Qt::AlignHCenter | Qt::AlignBottom);
-    drawTextAt(p, QPointF(size.width() / 2.0, size.height() - 10),
-               QStringLiteral("С условие i < 10 цикълът спира при i = 12."), sansFont(13, true), green,
-               Qt::AlignHCenter | Qt::AlignBottom);
+    drawCaption(p, size, QStringLiteral("Условието i != 10 е вярно завинаги и цикълът не спира."), sansFont(13), ink, 30);
+    drawCaption(p, size, QStringLiteral("С условие i < 10 цикълът спира при i = 12."), sansFont(13, true), green);
 }
 
 // G(6): a trace table of the loop that counts and sums the digits of 2026.
@@ -356,9 +364,7 @@ void drawDigitsTrace(QPainter &p, const QSize &size)
               sansFont(12, true), monoFont(14), yellowFill);
     drawTextAt(p, QPointF(270, 40 + 6 * 28 + 12), QStringLiteral("При n = 0 условието е невярно:\nцикълът спира."),
                sansFont(13), red, Qt::AlignLeft | Qt::AlignTop);
-    drawTextAt(p, QPointF(size.width() / 2.0, size.height() - 10),
-               QStringLiteral("Програмата извежда 4 10: числото има 4 цифри и сумата им е 10."), sansFont(13), ink,
-               Qt::AlignHCenter | Qt::AlignBottom);
+    drawCaption(p, size, QStringLiteral("Програмата извежда 4 10: числото има 4 цифри и сумата им е 10."));
 }
 
 // G(7): nested loops: for every row i the inner loop runs over all the columns j.
@@ -405,15 +411,11 @@ void drawNestedGrid(QPainter &p, const QSize &size)
              monoFont(12), 20, ink, blue);
     drawCode(p, QPointF(codeX, 90), {QStringLiteral("    «for (int j = 1; j <= 4; ++j)»")}, monoFont(12), 20, ink,
              green);
-    drawTextAt(p, QPointF(codeX, 184), QStringLiteral("външен цикъл: редовете"), sansFont(12, true), blue,
-               Qt::AlignLeft | Qt::AlignTop);
-    drawTextAt(p, QPointF(codeX, 204), QStringLiteral("вътрешен цикъл: колоните"), sansFont(12, true), green,
-               Qt::AlignLeft | Qt::AlignTop);
-    drawTextAt(p, QPointF(codeX, 224), QStringLiteral("малките числа: редът на\nизпълнение"), sansFont(12), muted,
-               Qt::AlignLeft | Qt::AlignTop);
-    drawTextAt(p, QPointF(size.width() / 2.0, size.height() - 10),
-               QStringLiteral("Тялото на вътрешния цикъл се изпълнява 3 * 4 = 12 пъти."), sansFont(13), ink,
-               Qt::AlignHCenter | Qt::AlignBottom);
+    drawNotes(p, codeX,
+              {{184, QStringLiteral("външен цикъл: редовете"), sansFont(12, true), blue},
+               {204, QStringLiteral("вътрешен цикъл: колоните"), sansFont(12, true), green},
+               {224, QStringLiteral("малките числа: редът на\nизпълнение"), sansFont(12), muted}});
+    drawCaption(p, size, QStringLiteral("Тялото на вътрешния цикъл се изпълнява 3 * 4 = 12 пъти."));
 }
 
 // G(8): where continue and break lead in a for loop.
@@ -499,9 +501,7 @@ void drawStarTriangle(QPainter &p, const QSize &size)
     for (int i = 1; i <= 5; ++i)
         drawTextAt(p, QPointF(console.right() - 10, console.top() + 8 + (i - 0.5) * 24), QStringLiteral("i = %1").arg(i),
                    monoFont(12), QColor(0x9c, 0xa3, 0xaf), Qt::AlignRight | Qt::AlignVCenter);
-    drawTextAt(p, QPointF(size.width() / 2.0, size.height() - 10),
-               QStringLiteral("Общо 1 + 2 + 3 + 4 + 5 = 15 звездички."), sansFont(13), muted,
-               Qt::AlignHCenter | Qt::AlignBottom);
+    drawCaption(p, size, QStringLiteral("Общо 1 + 2 + 3 + 4 + 5 = 15 звездички."), sansFont(13), muted);
 }
 
 // G(10): a semicolon after for (…) is the loop's whole body.
@@ -525,9 +525,7 @@ void drawSemicolonAfterFor(QPainter &p, const QSize &size)
             QStringLiteral("Блокът { } не е част от цикъла:\nизпълнява се веднъж, при i = 4."), sansFont(12),
             yellowFill, yellow);
     drawConsole(p, QRectF(320, 186, 264, 50), {QStringLiteral("$ ./prog"), QStringLiteral("4")});
-    drawTextAt(p, QPointF(size.width() / 2.0, size.height() - 10),
-               QStringLiteral("С -Wall g++ предупреждава: this 'for' clause does not guard..."), sansFont(12), muted,
-               Qt::AlignHCenter | Qt::AlignBottom);
+    drawCaption(p, size, QStringLiteral("С -Wall g++ предупреждава: this 'for' clause does not guard..."), sansFont(12), muted);
 }
 
 // G(11): the running maximum of a sequence of negative numbers, and why it does not start from 0.
@@ -560,9 +558,7 @@ void drawRunningMaximum(QPainter &p, const QSize &size)
     drawCode(p, QPointF(40, 186),
              {QStringLiteral("int biggest = «първото число»;"), QStringLiteral("if (x > biggest) biggest = x;")},
              monoFont(13), 22, ink, green);
-    drawTextAt(p, QPointF(size.width() / 2.0, size.height() - 10),
-               QStringLiteral("С начална стойност 0 отговорът би бил 0 – число, което не е въведено."), sansFont(12),
-               red, Qt::AlignHCenter | Qt::AlignBottom);
+    drawCaption(p, size, QStringLiteral("С начална стойност 0 отговорът би бил 0 – число, което не е въведено."), sansFont(12), red);
 }
 
 // G(14): n! grows fast: from 13! on it does not fit in int.
@@ -580,20 +576,14 @@ void drawFactorialGrowth(QPainter &p, const QSize &size)
                {"21", "51090942171709440000", "не", "не"}},
               sansFont(13, true), monoFont(13), blueFill);
     const qreal right = 16 + 44 + 196 + 56 + 92 + 24;
-    drawTextAt(p, QPointF(right, 44), QStringLiteral("Побира ли се в типа?"), sansFont(12, true), ink,
-               Qt::AlignLeft | Qt::AlignTop);
-    drawTextAt(p, QPointF(right, 72), QStringLiteral("Най-голямото int:"), sansFont(12), ink,
-               Qt::AlignLeft | Qt::AlignTop);
-    drawTextAt(p, QPointF(right, 90), QStringLiteral("2147483647"), monoFont(13, true), red, Qt::AlignLeft | Qt::AlignTop);
-    drawTextAt(p, QPointF(right, 118), QStringLiteral("Най-голямото long long:"), sansFont(12), ink,
-               Qt::AlignLeft | Qt::AlignTop);
-    drawTextAt(p, QPointF(right, 136), QStringLiteral("9223372036854775807"), monoFont(12, true), red,
-               Qt::AlignLeft | Qt::AlignTop);
-    drawTextAt(p, QPointF(right, 168), QStringLiteral("„не“ – препълване:\nрезултатът е грешен"), sansFont(12), red,
-               Qt::AlignLeft | Qt::AlignTop);
-    drawTextAt(p, QPointF(size.width() / 2.0, size.height() - 10),
-               QStringLiteral("Началната стойност на произведението е 1, а не 0."), sansFont(13), ink,
-               Qt::AlignHCenter | Qt::AlignBottom);
+    drawNotes(p, right,
+              {{44, QStringLiteral("Побира ли се в типа?"), sansFont(12, true), ink},
+               {72, QStringLiteral("Най-голямото int:"), sansFont(12), ink},
+               {90, QStringLiteral("2147483647"), monoFont(13, true), red},
+               {118, QStringLiteral("Най-голямото long long:"), sansFont(12), ink},
+               {136, QStringLiteral("9223372036854775807"), monoFont(12, true), red},
+               {168, QStringLiteral("„не“ – препълване:\nрезултатът е грешен"), sansFont(12), red}});
+    drawCaption(p, size, QStringLiteral("Началната стойност на произведението е 1, а не 0."));
 }
 
 // G(15): do … while repeats the input until the value is allowed; while stops at the stop value 0.

@@ -132,6 +132,13 @@ void drawTitle(QPainter &p, const QSize &size, const QString &title)
                Qt::AlignHCenter | Qt::AlignTop);
 }
 
+void drawCaption(QPainter &p, const QSize &size, const QString &text, const QFont &font, const QColor &colour,
+                 qreal bottomMargin)
+{
+    drawTextAt(p, QPointF(size.width() / 2.0, size.height() - bottomMargin), text, font, colour,
+               Qt::AlignHCenter | Qt::AlignBottom);
+}
+
 void drawBox(QPainter &p, const QRectF &r, const QString &text, const QFont &font,
              const QColor &fill, const QColor &line, qreal radius)
 {
