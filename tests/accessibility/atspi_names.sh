@@ -5,7 +5,7 @@
 # accessibility bus, and a Python AT-SPI client (pyatspi, what Orca uses)
 # reads the lesson window's and the tasks window's trees.
 #
-#   atspi_names.sh PLAYER SETTINGS_TOOL UKO.settings WORK_DIR
+#   atspi_names.sh PLAYER SETTINGS_TOOL CODE.settings WORK_DIR
 # Exit 77 (skipped) when the AT-SPI packages are missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -54,7 +54,7 @@ mkdir -p "$work"
 sed -e 's/^flag\.16 = 0/flag.16 = 1/' -e 's/^task\.1 = level 1, hint [0-9]*, time [0-9]*/task.1 = level 1, hint 2, time 4/' \
     "$settings" > "$work/atspi.settings"
 grep -q '^task\.1 = level 1, hint 2, time 4' "$work/atspi.settings" || { echo "the settings have no line for task 1" >&2; exit 1; }
-"$tool" write "$work/atspi.settings" "$work/UKO.UFG" > /dev/null
+"$tool" write "$work/atspi.settings" "$work/$(basename "$settings" .settings).UFG" > /dev/null
 cd "$work"
 
 # An X server of its own: Xvfb picks a free display and writes its number to

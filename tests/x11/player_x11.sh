@@ -10,7 +10,9 @@
 #   clipboard-lesson foreign clipboard and primary-selection text is emptied
 #                    while the lesson window is shown
 #   clipboard-tasks  the same while a task's countdown runs in the tasks window
-#   exit-report      "Изход" → "Да" writes the report and ends with status 0
+#   exit-report      a short lesson: an answer to task 1 in the tasks window,
+#                    back to the lesson, "Изход" → "Да" writes the report and
+#                    ends with status 0 (run with the player of every lesson)
 #   paste            text another program copied is pasted into every text field
 #                    of every window, by keys and middle click, many times; the
 #                    player lives and ends normally
@@ -21,6 +23,7 @@
 set -uo pipefail
 
 case_name=$1 player=$2 tool=$3 settings=$4 work_root=$5
+code=$(basename "$settings" .settings)   # the lesson code names the settings file
 
 lesson_title='Далп - урочно съдържание.'
 tasks_title='Далп - задачи [+] речник'   # titles are matched as regular expressions
@@ -81,7 +84,7 @@ write_config() {
         sed -i "s/^$key = [^#]*/$line    /" "$changed"
         grep -q "^$line " "$changed" || fail "the settings have no line for $key"
     done
-    "$tool" write "$changed" "$work/UKO.UFG" > /dev/null || fail "the settings tool could not write UKO.UFG"
+    "$tool" write "$changed" "$work/$code.UFG" > /dev/null || fail "the settings tool could not write $code.UFG"
     rm "$changed"
 }
 
@@ -281,7 +284,7 @@ no-config)
     # Only messages 1 and 3 can come before the lesson window, and 3 needs a
     # configuration file. (The text itself cannot be read from outside; the
     # start-up tests check it.)
-    [ ! -e "$work/UKO.UFG" ] || fail "the working directory holds a configuration file"
+    [ ! -e "$work/$code.UFG" ] || fail "the working directory holds a configuration file"
     press "$box" Return
     find_window "$lesson_title" > /dev/null || exit 1
     player_running || fail "the player ended after the message"
@@ -295,7 +298,7 @@ clipboard-lesson)
     find_window "$lesson_title" > /dev/null || exit 1
     # With its configuration file the lesson starts without a message.
     [ -z "$(xdotool search --onlyvisible --name "^$message_title\$" 2> /dev/null)" ] \
-        || fail "a message box came with the lesson window although UKO.UFG is there"
+        || fail "a message box came with the lesson window although $code.UFG is there"
     check_foreign_text_is_emptied "lesson window"
     ;;
 clipboard-tasks)
