@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real player of a lesson on a virtual X display in a folder with
-# the lesson's configuration file and checks that the lesson window appears
-# with the caption of its own lesson. Its --help, and that of its settings
-# tool, must name its own lesson, programs, files and working folder.
+# the lesson's configuration file: the small window asks the student's name,
+# and once it is answered the lesson window appears with the caption of its
+# own lesson and the activity record holds the name. (Latin letters: xdotool
+# drops Cyrillic ones it has to map to spare keys when the machine is busy.)
+# Its --help, and that of its settings tool, must name its own lesson,
+# programs, files and working folder.
 #   player_starts.sh PLAYER SETTINGS_TOOL LESSON_DIR SETTINGS WORKING_FOLDER
 set -euo pipefail
 player=$1 tool=$2 lesson=$3 settings=$4 folder=$5
@@ -31,13 +34,26 @@ echo "the settings tool's --help names $program-settings, $code and /usr/share/$
 cd "$work"
 xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
     "$1" & player=$!
+    stop() { kill "$player" 2>/dev/null || true; wait "$player" 2>/dev/null || true; }
+    name_box=$(timeout 30 xdotool search --sync --onlyvisible --name "^Електронен урок\$" | head -n 1) || true
+    if [ -z "$name_box" ]; then
+        stop
+        echo "no window asked for the student'"'"'s name" >&2
+        exit 1
+    fi
+    xdotool windowfocus --sync "$name_box" type --delay 20 "Maria Ivanova"
+    xdotool key Return
     title="Далп - урочно съдържание. $2  Версия .* от  $3"
     found=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) || true
-    kill "$player" 2>/dev/null || true
-    wait "$player" 2>/dev/null || true
+    stop
     if [ -z "$found" ]; then
         echo "the lesson window with the caption \"$title\" did not appear" >&2
         exit 1
     fi
     echo "lesson window shown: $title"
 ' check "$player" "$topic" "$date"
+record=$(iconv -f CP1251 -t UTF-8 "${code}_DNEVNIK.TXT") || fail "no readable activity record ${code}_DNEVNIK.TXT"
+grep -qP '^DALP-DNEVNIK 1\r$' <<< "$record" || fail "the record does not begin with its format line: $record"
+grep -qP '^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\t\tученик\tMaria Ivanova\r$' <<< "$record" \
+    || fail "the record does not hold the name typed: $record"
+echo "the activity record holds the student's name"

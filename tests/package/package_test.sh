@@ -210,6 +210,11 @@ xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
     player_path=$1 delivered=$2 folder=$3
     cd /
     "$player_path" & player=$!
+    # The lesson keeps an activity record: it asks the name first.
+    name_box=$(timeout 60 xdotool search --sync --onlyvisible --name "^Електронен урок\$" | head -n 1) || true
+    [ -n "$name_box" ] || fail "no window asked for the student'"'"'s name"
+    xdotool windowfocus --sync "$name_box" type --delay 20 "Student"
+    xdotool key Return
     window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Далп - урочно" | head -n 1) || true
     [ -n "$window" ] || fail "the lesson window did not appear"
     echo "lesson window shown"
