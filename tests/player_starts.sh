@@ -29,6 +29,11 @@ for said in "$program-settings write " "трябва да е „$code“" "/usr/
     grep -qF "$said" "$work/help" || fail "$(basename "$tool") --help does not say \"$said\": $(cat "$work/help")"
 done
 echo "the settings tool's --help names $program-settings, $code and /usr/share/$program/$code.settings"
+# It writes only its own lesson's code.
+sed 's/^code = [A-Za-z0-9_-]*/code = ZZZ/' "$settings" > "$work/other.settings"
+! "$tool" write "$work/other.settings" "$work/ZZZ.UFG" 2> "$work/refused" || fail "the settings tool wrote the code ZZZ"
+grep -qF "а трябва да е „$code“" "$work/refused" || fail "the settings tool did not name the code $code: $(cat "$work/refused")"
+echo "the settings tool refuses another lesson's code"
 
 "$tool" write "$settings" "$work/$code.UFG"
 cd "$work"
