@@ -168,7 +168,8 @@ TEST(LessonPackage, CompiledInLessonMatchesItsSourceFolder)
     EXPECT_EQ(built.content.list(u"Uslowie_L", 0).items(), source.content.list(u"Uslowie_L", 0).items());
     EXPECT_EQ(built.content.text(u"Podtochki", 1), source.content.text(u"Podtochki", 1));
     EXPECT_EQ(built.content.picture(u"Grafika_W", 2).size(), source.content.picture(u"Grafika_W", 2).size());
-    EXPECT_EQ(built.content.lessonCode(), QStringLiteral("UKO"));
+    EXPECT_EQ(built.content.lessonCode(), source.content.lessonCode());
+    EXPECT_FALSE(built.content.lessonCode().isEmpty());
 }
 
 #ifdef QT_NO_DEBUG

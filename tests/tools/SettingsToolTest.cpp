@@ -8,6 +8,7 @@
 #include "support/Fixtures.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ QString readUtf8(const QString &path)
 
 QString deliveredSettings()
 {
-    return readUtf8(QStringLiteral(LESSON_DIR "/UKO.settings"));
+    return readUtf8(QStringLiteral(LESSON_SETTINGS));
 }
 
 const char *const kMinimal = "code = TST\nversion = 0.96\ndate = 20091028\ntasks = 2\nlisted = 1\n"
@@ -143,8 +144,7 @@ TEST(Settings, DeliveredSettingsFitTheDeliveredLesson)
     const settings::ParseResult parsed = settings::parseSettings(deliveredSettings());
     ASSERT_TRUE(parsed.settings) << parsed.error.toStdString();
     InTemporaryDirectory dir;
-    dir.write(QStringLiteral("UKO.UFG"), settings::toConfigFile(*parsed.settings));
-
+    dir.write(lessonCode() + QStringLiteral(".UFG"), settings::toConfigFile(*parsed.settings));
     content::PackageLoad lesson = content::loadLessonPackage(QStringLiteral(LESSON_DIR));
     const content::List levelsInLesson = lesson.content.list(u"Wremena", 4);
     const int labels = lesson.content.list(u"Uslowie_L", 0).count() - 1;
@@ -448,7 +448,7 @@ TEST(SettingsTool, FilesItCannotOpenAreNamedInBulgarian)
 
 struct CodeCase
 {
-    const char *code;
+    QString code;
     bool written;
 };
 
@@ -459,30 +459,38 @@ TEST(SettingsTool, WritesOnlyTheLessonsOwnCode)
 {
     const QString expected = lessonCode();
     ASSERT_FALSE(expected.isEmpty());
+    // The lesson's own code (UKO for the delivered lesson), and codes that
+    // differ from it by a letter's case, a letter more or less, or wholly.
     const CodeCase cases[] = {
-        {"UKO", true}, {"ABC", false}, {"uko", false}, {"UKO2", false}, {"UK", false}, {"Uko", false},
+        {expected, true},
+        {QStringLiteral("ABC"), false},
+        {expected.toLower(), false},
+        {expected + QLatin1Char('2'), false},
+        {expected.chopped(1), false},
+        {expected.left(1) + expected.mid(1).toLower(), false},
     };
+    const QString tool = QFileInfo(QStringLiteral(DALP_SETTINGS_TOOL)).fileName();
+    const QString file = expected + QStringLiteral(".UFG");
     for (const CodeCase &c : cases) {
+        const std::string code = c.code.toStdString();
         InTemporaryDirectory dir;
-        const QString code = QString::fromLatin1(c.code);
-        dir.write(QStringLiteral("lesson.settings"), minimalWithCode(code));
-        const ToolRun run = runTool({"write", "lesson.settings", "UKO.UFG"});
-        EXPECT_EQ(run.status, QProcess::NormalExit) << c.code;
+        dir.write(QStringLiteral("lesson.settings"), minimalWithCode(c.code));
+        const ToolRun run = runTool({"write", "lesson.settings", file});
+        EXPECT_EQ(run.status, QProcess::NormalExit) << code;
         if (c.written) {
-            ASSERT_EQ(code, expected) << "the table's accepted code is the lesson's own";
             EXPECT_EQ(run.code, 0) << run.err.toStdString();
-            EXPECT_EQ(QFile(dir.path(QStringLiteral("UKO.UFG"))).size(), 600) << c.code;
+            EXPECT_EQ(QFile(dir.path(file)).size(), 600) << code;
             continue;
         }
-        EXPECT_EQ(run.code, 1) << c.code;
+        EXPECT_EQ(run.code, 1) << code;
         EXPECT_EQ(run.err.toStdString(),
-                  QStringLiteral("dalp-settings: lesson.settings: кодът на урока е „%1“, а трябва да е „%2“ — кодът на "
+                  QStringLiteral("%3: lesson.settings: кодът на урока е „%1“, а трябва да е „%2“ — кодът на "
                                  "урока в програмата. С друг код плейърът не приема файла и урокът тръгва с всички "
                                  "възможности изключени. Нищо не е записано; сменете реда „code = %1“ с "
                                  "„code = %2“.\n")
-                      .arg(code, expected)
+                      .arg(c.code, expected, tool)
                       .toStdString());
-        EXPECT_FALSE(QFile::exists(dir.path(QStringLiteral("UKO.UFG")))) << c.code;
+        EXPECT_FALSE(QFile::exists(dir.path(file))) << code;
     }
 }
 
@@ -492,8 +500,9 @@ TEST(SettingsTool, HelpNamesTheCommandsAndTheLessonCode)
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.err.toStdString(), "");
-    for (const QString &part : {QStringLiteral("Употреба:"), QStringLiteral("dalp-settings write "),
-                                QStringLiteral("dalp-settings print "),
+    const QString tool = QFileInfo(QStringLiteral(DALP_SETTINGS_TOOL)).fileName();
+    for (const QString &part : {QStringLiteral("Употреба:"), tool + QStringLiteral(" write "),
+                                tool + QStringLiteral(" print "),
                                 QStringLiteral("(code) трябва да е „%1“").arg(lessonCode())})
         EXPECT_TRUE(run.out.contains(part)) << part.toStdString() << " in " << run.out.toStdString();
 }
