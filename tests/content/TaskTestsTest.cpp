@@ -111,20 +111,31 @@ TEST(TaskTests, TestsOfATaskComeFromTheLessonsTable)
     EXPECT_TRUE(content::taskTests(content::LessonContent(), 2).empty());
 }
 
-// The delivered lesson's table is compiled in and read by the package loader.
+// The lesson's table is compiled in as its folder holds it.
 TEST(TaskTests, CompiledInLessonCarriesItsTable)
 {
     const content::PackageLoad built = content::loadLessonPackage(QString::fromLatin1(content::kBuiltInLesson));
+    const content::PackageLoad source = content::loadLessonPackage(QStringLiteral(LESSON_DIR));
     ASSERT_TRUE(built.problems.isEmpty()) << built.problems.join('\n').toStdString();
     EXPECT_TRUE(content::parseTaskTests(built.content.text(u"Testowe_L", 0)).errors.isEmpty());
+    EXPECT_FALSE(built.content.text(u"Testowe_L", 0).isEmpty());
+    EXPECT_EQ(built.content.text(u"Testowe_L", 0), source.content.text(u"Testowe_L", 0));
+}
+
+// The package loader reads the delivered lesson's table: its builds with -D
+// options, what they print to cerr, and the build that must not compile.
+TEST(TaskTests, DeliveredLessonTableIsRead)
+{
+    const content::PackageLoad delivered = content::loadLessonPackage(QStringLiteral(LESSONS_DIR "/uslovno"));
+    ASSERT_TRUE(delivered.problems.isEmpty()) << delivered.problems.join('\n').toStdString();
 
     QStringList task4;
-    for (const TaskTest &t : content::taskTests(built.content, 4))
+    for (const TaskTest &t : content::taskTests(delivered.content, 4))
         task4 << shown(4, t);
     EXPECT_TRUE(task4.contains(QStringLiteral("4::-4 -4>-4"))) << task4.join('\n').toStdString();
     EXPECT_TRUE(task4.contains(QStringLiteral("4:-DDEBUG:8 3>3/a=8 b=3"))) << task4.join('\n').toStdString();
     QStringList task11;
-    for (const TaskTest &t : content::taskTests(built.content, 11))
+    for (const TaskTest &t : content::taskTests(delivered.content, 11))
         task11 << shown(11, t);
     EXPECT_TRUE(task11.contains(QStringLiteral("11:-DVERSION=7:!VERSION must be 1, 2 or 3")))
         << task11.join('\n').toStdString();

@@ -367,7 +367,7 @@ TEST(ProgramCheckExample, ComesFromTheConditionsExampleLines)
 class DeliveredLessonJudged : public ::testing::Test
 {
 protected:
-    content::Store store{content::loadLessonPackage(QString::fromLatin1(content::kBuiltInLesson)).content};
+    content::Store store{content::loadLessonPackage(QStringLiteral(LESSONS_DIR "/uslovno")).content};
     tasks::TaskWork work{store};
     int tasks() const { return store.content().list(u"Uslowie_L", 0).count() - 1; }
     QString authorSolution(int k) const

@@ -33,6 +33,13 @@ QString deliveredSettings()
 const char *const kMinimal = "code = TST\nversion = 0.96\ndate = 20091028\ntasks = 2\nlisted = 1\n"
                              "task.1 = level 1, hint 5, time 20\ntask.2 = level 2, hint 86, time 3000\n";
 
+// The tool's name, which begins its messages: dalp-settings, or the settings
+// tool of another lesson's build (dalp-cikli-settings).
+QString toolName()
+{
+    return QFileInfo(QStringLiteral(DALP_SETTINGS_TOOL)).fileName();
+}
+
 // The code of the delivered lesson, which the tool's compiled-in lesson has.
 QString lessonCode()
 {
@@ -401,8 +408,9 @@ TEST(SettingsTool, RefusesToPrintAFileWhoseCountsAreBeyondItsArrays)
         EXPECT_EQ(run.code, 1) << count;
         EXPECT_EQ(run.out.toStdString(), "") << count;
         EXPECT_EQ(run.err.toStdString(),
-                  QStringLiteral("dalp-settings: CRAFT.UFG: запис 1: броят задачи е %1, а трябва да е от 1 до 35\n")
+                  QStringLiteral("%2: CRAFT.UFG: запис 1: броят задачи е %1, а трябва да е от 1 до 35\n")
                       .arg(count)
+                      .arg(toolName())
                       .toStdString());
     }
 }
@@ -417,8 +425,9 @@ TEST(SettingsTool, FailedWriteSaysWhyInBulgarianAndKeepsTheEarlierFile)
     const ToolRun run = runTool({"write", "good.txt", "TST.UFG"}, 0);
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err.toStdString(), "dalp-settings: Файлът „TST.UFG“ не можа да бъде записан: файлът надхвърля "
-                                     "допустимия размер\n");
+    EXPECT_EQ(run.err.toStdString(), (toolName() + QStringLiteral(": Файлът „TST.UFG“ не можа да бъде записан: "
+                                                                  "файлът надхвърля допустимия размер\n"))
+                                         .toStdString());
     QFile file(dir.path(QStringLiteral("TST.UFG")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), earlier);
@@ -433,16 +442,14 @@ TEST(SettingsTool, FilesItCannotOpenAreNamedInBulgarian)
     InTemporaryDirectory dir;
     dir.write(QStringLiteral("good.txt"), minimalOfTheLesson());
     const std::pair<QStringList, QString> cases[] = {
-        {{"print", "NONE.UFG"}, "dalp-settings: Файлът „NONE.UFG“ не може да бъде прочетен: няма такъв файл или папка\n"},
-        {{"write", "none.txt", "X.UFG"},
-         "dalp-settings: Файлът „none.txt“ не може да бъде прочетен: няма такъв файл или папка\n"},
-        {{"write", "good.txt", "no/dir/X.UFG"},
-         "dalp-settings: Файлът „no/dir/X.UFG“ не можа да бъде записан: няма такъв файл или папка\n"},
+        {{"print", "NONE.UFG"}, "Файлът „NONE.UFG“ не може да бъде прочетен: няма такъв файл или папка\n"},
+        {{"write", "none.txt", "X.UFG"}, "Файлът „none.txt“ не може да бъде прочетен: няма такъв файл или папка\n"},
+        {{"write", "good.txt", "no/dir/X.UFG"}, "Файлът „no/dir/X.UFG“ не можа да бъде записан: няма такъв файл или папка\n"},
     };
     for (const auto &[args, message] : cases) {
         const ToolRun run = runTool(args);
         EXPECT_EQ(run.code, 1) << args.join(' ').toStdString();
-        EXPECT_EQ(run.err.toStdString(), message.toStdString());
+        EXPECT_EQ(run.err.toStdString(), (toolName() + QStringLiteral(": ") + message).toStdString());
     }
 }
 
@@ -469,7 +476,7 @@ TEST(SettingsTool, WritesOnlyTheLessonsOwnCode)
         {expected.chopped(1), false},
         {expected.left(1) + expected.mid(1).toLower(), false},
     };
-    const QString tool = QFileInfo(QStringLiteral(DALP_SETTINGS_TOOL)).fileName();
+    const QString tool = toolName();
     const QString file = expected + QStringLiteral(".UFG");
     for (const CodeCase &c : cases) {
         const std::string code = c.code.toStdString();
@@ -500,7 +507,7 @@ TEST(SettingsTool, HelpNamesTheCommandsAndTheLessonCode)
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.err.toStdString(), "");
-    const QString tool = QFileInfo(QStringLiteral(DALP_SETTINGS_TOOL)).fileName();
+    const QString tool = toolName();
     for (const QString &part : {QStringLiteral("Употреба:"), tool + QStringLiteral(" write "),
                                 tool + QStringLiteral(" print "),
                                 QStringLiteral("(code) трябва да е „%1“").arg(lessonCode())})
