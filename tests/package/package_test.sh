@@ -48,7 +48,7 @@ done
 # Its files.
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-for program in dalp dalp-settings dalp-scramble; do
+for program in dalp dalp-settings dalp-scramble dalp-klas; do
     [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is missing or not executable"
     ! readelf -S "$root/usr/bin/$program" | grep -q '\.symtab' || fail "usr/bin/$program is not stripped"
 done
