@@ -92,14 +92,9 @@ void addRecord(TaskCell &cell, const ActivityRecord &record, int task)
     }
 }
 
-StudentRow rowOf(const StudentFiles &files, const LessonTasks &lesson)
+// The tasks a student's files tell of: answered, saved, or named in the record.
+std::set<int> tasksOf(const StudentFiles &files)
 {
-    StudentRow row;
-    row.folder = files.folder;
-    row.name = files.record ? files.record->studentName() : QString();
-    if (row.name.isEmpty())
-        row.name = files.folder;
-    row.problems = files.problems;
     std::set<int> tasks;
     for (const auto &[task, text] : files.saves)
         tasks.insert(task);
@@ -110,24 +105,44 @@ StudentRow rowOf(const StudentFiles &files, const LessonTasks &lesson)
         for (const ActivityEvent &e : files.record->events)
             if (e.task > 0)
                 tasks.insert(e.task);
-    for (int task : tasks) {
-        TaskCell &cell = row.cells[task];
-        if (files.report && files.report->count(task)) {
-            cell.from = AnswerFrom::Report;
-            cell.answer = files.report->at(task);
-        } else if (files.saves.count(task)) {
-            cell.from = AnswerFrom::Save;
-            cell.answer = savedAnswer(files.saves.at(task)).answer;
-        }
-        if (cell.answer.trimmed().isEmpty()) {
-            cell.from = AnswerFrom::None;
-            cell.answer.clear();
-        }
-        cell.authorsSolution = cell.answered() && sameText(cell.answer, lesson.solution(task));
-        if (files.record)
-            addRecord(cell, *files.record, task);
-        cell.authorsSolution = cell.authorsSolution && cell.answered();
+    return tasks;
+}
+
+TaskCell cellOf(const StudentFiles &files, int task, const LessonTasks &lesson)
+{
+    TaskCell cell;
+    if (files.report && files.report->count(task)) {
+        cell.from = AnswerFrom::Report;
+        cell.answer = files.report->at(task);
+    } else if (files.saves.count(task)) {
+        cell.from = AnswerFrom::Save;
+        cell.answer = savedAnswer(files.saves.at(task)).answer;
     }
+    if (cell.answer.trimmed().isEmpty()) {
+        cell.from = AnswerFrom::None;
+        cell.answer.clear();
+    }
+    cell.authorsSolution = cell.answered() && sameText(cell.answer, lesson.solution(task));
+    if (files.record)
+        addRecord(cell, *files.record, task);
+    cell.authorsSolution = cell.authorsSolution && cell.answered();
+    return cell;
+}
+
+// The student's row with a cell for each of `tasks` the files tell anything of;
+// with an activity record, that is every task (what was not done is known).
+StudentRow rowOf(const StudentFiles &files, const std::set<int> &tasks, const LessonTasks &lesson)
+{
+    StudentRow row;
+    row.folder = files.folder;
+    row.name = files.record ? files.record->studentName() : QString();
+    if (row.name.isEmpty())
+        row.name = files.folder;
+    row.problems = files.problems;
+    const std::set<int> own = tasksOf(files);
+    for (int task : tasks)
+        if (files.record || own.count(task))
+            row.cells[task] = cellOf(files, task, lesson);
     return row;
 }
 
@@ -181,11 +196,10 @@ ClassSummary summarise(const std::vector<StudentFiles> &students, const LessonTa
     summary.lessonCode = lesson.code();
     summary.topic = lesson.topic();
     std::set<int> tasks;
-    for (const StudentFiles &files : students) {
-        summary.students.push_back(rowOf(files, lesson));
-        for (const auto &[task, cell] : summary.students.back().cells)
-            tasks.insert(task);
-    }
+    for (const StudentFiles &files : students)
+        tasks.merge(tasksOf(files));
+    for (const StudentFiles &files : students)
+        summary.students.push_back(rowOf(files, tasks, lesson));
     summary.tasks.assign(tasks.begin(), tasks.end());
     return summary;
 }
