@@ -59,7 +59,7 @@ std::vector<StudentFiles> theClass()
     // The same program, with no record: nothing is known of hint, solution or checks.
     StudentFiles &bojan = students[1];
     bojan.folder = QStringLiteral("pc-02; \"ъгъл\"");
-    bojan.saves[1] = withCrLf(kCorrect);
+    bojan.saves[1] = kCorrect;  // with the line ends of another editor
     // The author's solution saved after it was shown; the report's answer of
     // task 2 wins over the save of task 2.
     StudentFiles &vera = students[2];
