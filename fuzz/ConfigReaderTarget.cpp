@@ -15,6 +15,7 @@ using content::ConfigStatus;
 struct NoFiles final : platform::FileSystem
 {
     platform::DriveType currentDriveType() override { return platform::DriveType::Fixed; }
+    QString labConfigFolder() override { return {}; }
     bool makeArchiveOnly(const QString &) override { return true; }
 };
 

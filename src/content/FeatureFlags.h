@@ -38,6 +38,8 @@ enum class Flag : int {
     TypeList = 26,
     ScrambledTexts = 31,
     ProgramCheck = 32,
+    NetworkDriveSaving = 33,
+    ActivityRecord = 34,
 };
 
 // What a flag switches, for teachers (UTF-8, Bulgarian): one row per flag that
@@ -76,6 +78,8 @@ inline constexpr FlagMeaning kFlagMeanings[] = {
     {Flag::TypeList, "списъкът на задачите по вид решение е достъпен"},
     {Flag::ScrambledTexts, "текстовете на задачите са кодирани"},
     {Flag::ProgramCheck, "менюто „Провери“ компилира и пуска решението върху примера на задачата"},
+    {Flag::NetworkDriveSaving, "записът и отчетът са разрешени и от мрежов диск (домашни папки на сървър)"},
+    {Flag::ActivityRecord, "урокът пита за името на ученика и води дневник на действията му (КОД_DNEVNIK.TXT)"},
 };
 
 // The meaning of flag k from the table, "(не се използва)" for a flag nothing reads.

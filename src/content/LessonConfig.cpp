@@ -3,6 +3,7 @@
 #include "Numbers.h"
 #include "platform/Platform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -34,16 +35,30 @@ QString LessonConfigReader::configFileName(const LessonContent &content)
     return content.lessonCode() + QLatin1StringView(kConfigSuffix);
 }
 
-ConfigStatus LessonConfigReader::LoadLessonConfig()
+QString LessonConfigReader::configFilePath() const
 {
     const QString name = configFileName(m_store.content());
+    const QString lab = m_files.labConfigFolder();
+    if (!lab.isEmpty()) {
+        const QString labFile = QDir(lab).filePath(name);
+        if (ReportFileStatus(labFile) == 1)
+            return labFile;
+    }
+    return name;
+}
+
+ConfigStatus LessonConfigReader::LoadLessonConfig()
+{
+    const QString name = configFilePath();
     if (ReportFileStatus(name) < 1)
         return ConfigStatus::Missing;
     if (QFileInfo(name).size() != kConfigFileSize)
         return ConfigStatus::WrongLength;
     // A copied lesson may arrive read-only; the player only reads the file, so
-    // failing to change the attributes is no error.
-    m_files.makeArchiveOnly(name);
+    // failing to change the attributes is no error. The lab's file stays as
+    // its technician set it.
+    if (name == configFileName(m_store.content()))
+        m_files.makeArchiveOnly(name);
 
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))

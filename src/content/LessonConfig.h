@@ -39,6 +39,10 @@ public:
     LessonConfigReader(Store &store, platform::FileSystem &files, ConfigTargets &targets);
 
     ConfigStatus LoadLessonConfig();
+    // The file LoadLessonConfig reads: the lab-wide one when the lab has it
+    // (platform::FileSystem::labConfigFolder), which a student cannot change;
+    // otherwise the one in the working folder.
+    QString configFilePath() const;
     // The part of LoadLessonConfig after reading the file: applies its bytes
     // (WrongLength, changing nothing, unless there are exactly 600).
     ConfigStatus ApplyConfigFile(const QByteArray &bytes);

@@ -60,4 +60,17 @@ int Store::FeatureFlag(Flag k) const
     return item.at(0).unicode() - '0';
 }
 
+bool Store::filesMayBeWrittenOn(platform::DriveType drive) const
+{
+    switch (drive) {
+    case platform::DriveType::Removable:
+    case platform::DriveType::Fixed:
+        return true;
+    case platform::DriveType::Network:
+        return FeatureFlag(Flag::NetworkDriveSaving) >= 1;
+    default:
+        return false;
+    }
+}
+
 } // namespace content

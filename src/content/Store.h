@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ActivityRecord.h"
 #include "FeatureFlags.h"
 #include "LessonContent.h"
 #include "List.h"
+#include "platform/DriveType.h"
 
 #include <QDateTime>
 #include <map>
@@ -85,6 +87,14 @@ public:
     CheckRecord &checkRecord(int task) { return m_checks[task]; }
     const std::map<int, CheckRecord> &checkRecords() const { return m_checks; }
 
+    // Whether the student's files (saves, report, activity record) may be
+    // written on this drive: on a removable or fixed disk, and on a network
+    // drive when the lesson allows it (labs whose homes are on a file server).
+    bool filesMayBeWrittenOn(platform::DriveType drive) const;
+
+    // The activity record, written by both windows.
+    ActivityRecord &activity() { return m_activity; }
+
 private:
     LessonContent m_content;
     List m_flags;
@@ -93,6 +103,7 @@ private:
     List m_appearance;
     List m_answers;
     std::map<int, CheckRecord> m_checks;
+    ActivityRecord m_activity;
 };
 
 } // namespace content

@@ -85,6 +85,7 @@ tasks::Dalp_n &Dalp::tasksWindow()
     if (!m_tasks) {
         m_tasks = std::make_unique<tasks::Dalp_n>(m_store, m_platform, m_secondary);
         connect(m_tasks.get(), &tasks::Dalp_n::returnToLesson, this, [this] {
+            m_store.activity().note(content::Activity::BackToLesson);
             Timer1->start();
             show();
         });
@@ -108,7 +109,7 @@ void Dalp::Form_Load()
     // student is told so once the window is up, over it, and the start-up
     // waits for nobody.
     const platform::DriveType drive = CurrentDriveType();
-    if (int(drive) < 1 || int(drive) > 2) {
+    if (!m_store.filesMayBeWrittenOn(drive)) {
         tasksWindow().setSavingAllowed(false);
         QTimer::singleShot(0, this, [this, drive] { tellSavingOff(drive); });
     }
@@ -137,6 +138,7 @@ void Dalp::Form_Load()
         tasks.offerMoreTasks();
 
     m_store.sessionRecord().setItem(content::SessionItem::CountdownTask, QStringLiteral("0"));
+    startActivityRecord(drive);
     // The timer starts once every value its ticks read has been set.
     Timer1->start();
 }
@@ -284,6 +286,7 @@ void Dalp::Izhod_Click()
     if (Greska_Otgowor1(2) != QLatin1String("Yes"))
         return;
     m_exiting = true;
+    m_store.activity().note(content::Activity::Exit);
     const ReportResult report = WriteSessionReport(m_store, CurrentDriveType());
     if (!report.error.isEmpty())
         m_platform.messages.show(this, {QString::fromUtf8(platform::kMessageTitle), report.error,

@@ -133,6 +133,9 @@ private:
     void tellUnreadablePictures();
     // Tells the student that nothing is saved from this drive, and why.
     void tellSavingOff(platform::DriveType drive);
+    // When the lesson keeps an activity record and the drive takes it: asks
+    // the student's name and writes the first lines of this session.
+    void startActivityRecord(platform::DriveType drive);
     // Puts the tape bars where the tape state says and shows or hides them.
     void showTapes();
     void applyPhaseStep(const PhaseStep &step);

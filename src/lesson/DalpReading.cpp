@@ -43,6 +43,11 @@ void Dalp::applyPhaseStep(const PhaseStep &step)
         mnu_Wyprosi->setEnabled(step.tasksMenu == PhaseStep::Menu::Enable);
     if (step.planTapeTooltip)
         Label_D[1]->setToolTip(QString::fromUtf8(kPlanTapeTooltip));
+    if (step.pointRead > 0) {
+        const qint16 seconds = readingSeconds(m_store.content().list(u"Wremena", 2).number(step.pointRead));
+        m_store.activity().note(content::Activity::PointRead, 0,
+                                QString::number(step.pointRead) + QLatin1Char(' ') + QString::number(seconds));
+    }
     showTapes();
 }
 

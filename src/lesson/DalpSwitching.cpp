@@ -22,6 +22,7 @@ void Dalp::mnu_Wyprosi_Click()
 {
     // The timer stops first, so no once-a-second step runs while the lesson is away.
     Timer1->stop();
+    m_store.activity().note(content::Activity::TasksOpened);
     hide();
     tasks::Dalp_n &t = tasksWindow();
     t.enter();

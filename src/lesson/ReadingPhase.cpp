@@ -117,6 +117,7 @@ PhaseStep ReadingPhase::PhaseSecond(int selectedLine)
 
     if (PointTimeLeft[p] == 0) {
         PointDone[p] = 1;
+        step.pointRead = p;
         PointDone[0] = quint8(PointDone[0] - 1);
         if (PointDone[0] == 0 || FeatureFlag(content::Flag::TasksAfterEveryPoint) == 1)
             step.tasksMenu = PhaseStep::Menu::Enable;

@@ -28,6 +28,7 @@ struct PhaseStep
     bool enablePlanList = false;  // the selected point's tape was closed
     Menu tasksMenu = Menu::Keep;  // "Задачи/Речник"
     bool planTapeTooltip = false; // the plan tape was shown: it gets its tooltip
+    int pointRead = 0;            // the point whose reading time has just ended
 };
 
 // The topic-and-plan phase of the lesson window: the reading countdown of the

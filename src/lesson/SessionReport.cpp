@@ -23,8 +23,7 @@ ReportResult WriteSessionReport(content::Store &store, platform::DriveType drive
 {
     if (store.FeatureFlag(content::Flag::SessionReport) < 1)
         return {};
-    const int type = int(drive);
-    if (type < 1 || type > 2)
+    if (!store.filesMayBeWrittenOn(drive))
         return {};
     const bool scrambled = store.FeatureFlag(content::Flag::ScrambledTexts) >= 1;
     const QString name = QString::fromLatin1(scrambled ? kReportNameScrambled : kReportNamePlain);

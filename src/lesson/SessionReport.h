@@ -28,7 +28,8 @@ struct ReportResult
 };
 
 // Writes the session report into the current directory when the configuration
-// asks for it (flag 12) and the directory is on a removable or fixed disk.
+// asks for it (flag 12) and the student's files may be written on its drive
+// (Store::filesMayBeWrittenOn).
 ReportResult WriteSessionReport(content::Store &store, platform::DriveType drive);
 
 } // namespace lesson

@@ -68,6 +68,11 @@ MountSource mountSourceOf(const QByteArray &device)
     return {true, isRemovableDevice(path)};
 }
 
+QString SystemFileSystem::labConfigFolder()
+{
+    return QStringLiteral(DALP_LAB_CONFIG_FOLDER);
+}
+
 DriveType SystemFileSystem::currentDriveType()
 {
     const QStorageInfo storage(QDir::currentPath());

@@ -7,6 +7,12 @@
 
 namespace platform {
 
+QString SystemFileSystem::labConfigFolder()
+{
+    // The folder for all users' program data, which only administrators change.
+    return qEnvironmentVariable("ProgramData") + QStringLiteral("/Dalp");
+}
+
 DriveType SystemFileSystem::currentDriveType()
 {
     const std::wstring directory = QDir::toNativeSeparators(QDir::currentPath()).toStdWString();

@@ -15,6 +15,7 @@ class SystemMessageBoxes final : public MessageBoxes
 {
 public:
     Answer show(QWidget *parent, const MessageRequest &request) override;
+    std::optional<QString> askText(QWidget *parent, const TextRequest &request) override;
 };
 
 // How a clipboard that has been cleared once stays empty.
@@ -52,6 +53,7 @@ class SystemFileSystem final : public FileSystem
 {
 public:
     DriveType currentDriveType() override;
+    QString labConfigFolder() override;
     bool makeArchiveOnly(const QString &path) override;
 };
 

@@ -41,6 +41,7 @@ bool Dalp_n::WriteTaskFile(int what)
         showMessage(result.error, platform::Icon::Critical);
         return false;
     }
+    m_work.saved(SaveWhat(what), selectedTask(), SaveFileName);
     if (result.charactersReplaced)
         showMessage(content::charactersReplacedNotice(), platform::Icon::None);
     showNotice(QStringLiteral("Записано във файла ")

@@ -142,6 +142,7 @@ TaskStep TaskWork::show(int n)
     }
     step.illustration = std::pair{1, n};
     m_answer = m_store.answers().item(n);
+    m_store.activity().note(content::Activity::TaskShown, n);
     step.answer = m_answer;
     return step;
 }
@@ -178,6 +179,7 @@ TaskStep TaskWork::endTime(int n)
     m_stage.answerLocked = true;
     step.answerLocked = true;
     m_clock.endTime(n);
+    m_store.activity().note(content::Activity::TimeOver, n);
     // Once the time is over the hint is given in any case, hints on or off.
     step += giveHint(n);
     step += showAuthorSolution(n);
@@ -191,6 +193,7 @@ TaskStep TaskWork::giveHint(int n)
         return step;
     m_stage.hintShown = true;
     step.hint = hintOf(n);
+    m_store.activity().note(content::Activity::HintShown, n);
     return step;
 }
 
@@ -210,6 +213,8 @@ TaskStep TaskWork::showAuthorSolution(int n)
     step.solution = solution;
     m_stage.solution = solution.isEmpty() ? SolutionField::Empty : SolutionField::Solution;
     step.illustration = std::pair{2, n};
+    if (!solution.isEmpty())
+        m_store.activity().note(content::Activity::SolutionShown, n);
     return step;
 }
 
@@ -270,6 +275,8 @@ TaskStep TaskWork::checkFinished(int n, const CheckResult &result)
     record.passed = result.passed;
     record.total = result.total;
     record.lastVerdict = result.verdict;
+    m_store.activity().note(content::Activity::Checked, n,
+                            QString::number(result.passed) + QLatin1Char('/') + QString::number(result.total));
     const QString &verdict = result.verdict;
     TaskStep step;
     // While the time runs the solution field is free; the author's solution
@@ -295,6 +302,13 @@ TaskStep TaskWork::checkDropped()
 bool TaskWork::fieldHoldsCheck() const
 {
     return m_stage.solution == SolutionField::CheckRunning || m_stage.solution == SolutionField::Verdict;
+}
+
+void TaskWork::saved(SaveWhat what, int n, const QString &fileName)
+{
+    static const char *const kinds[] = {"условие+решение", "само решение", "решение на автора"};
+    m_store.activity().note(content::Activity::Saved, n,
+                            fileName + QLatin1Char(' ') + QString::fromUtf8(kinds[int(what) - 1]));
 }
 
 QString TaskWork::taskFileName(const QString &lessonCode, int n)

@@ -129,6 +129,8 @@ public:
         QString refusal;
     };
     Save save(SaveWhat what) const;
+    // A save of task n reached its file.
+    void saved(SaveWhat what, int n, const QString &fileName);
 
 private:
     QString taskLines(int n, int from, int to) const;

@@ -51,7 +51,7 @@ rm -rf "$work"
 mkdir -p "$work"
 # "Задачи/Речник" open from the start, so the tasks window can be read too.
 # Task 1 with a short time, so its hint, its end and its solution come soon.
-sed -e 's/^flag\.16 = 0/flag.16 = 1/' -e 's/^task\.1 = level 1, hint [0-9]*, time [0-9]*/task.1 = level 1, hint 2, time 4/' \
+sed -e 's/^flag\.16 = 0/flag.16 = 1/' -e 's/^flag\.34 = 1/flag.34 = 0/' -e 's/^task\.1 = level 1, hint [0-9]*, time [0-9]*/task.1 = level 1, hint 2, time 4/' \
     "$settings" > "$work/atspi.settings"
 grep -q '^task\.1 = level 1, hint 2, time 4' "$work/atspi.settings" || { echo "the settings have no line for task 1" >&2; exit 1; }
 "$tool" write "$work/atspi.settings" "$work/UKO.UFG" > /dev/null

@@ -4,6 +4,7 @@
 #include "support/Fixtures.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using content::ConfigStatus;
@@ -304,3 +305,54 @@ TEST_F(LessonConfig, AppliesTheBytesOfAFileAsReadingItWould)
 }
 
 } // namespace
+
+// A lab's technician puts one configuration file in the lab-wide folder; it
+// wins over the copy in the student's working folder, which a student can
+// change, and the player leaves its attributes alone.
+class LabWideConfig : public LessonConfig
+{
+protected:
+    QTemporaryDir lab;
+    ConfigFile labConfig;
+
+    LabWideConfig()
+    {
+        files.labFolder = lab.path();
+        labConfig.setFlag(int(content::Flag::TaskList), true);
+        labConfig.records[2].count = 250;  // version 2.5
+    }
+    void writeLabFile(const QByteArray &bytes)
+    {
+        QFile f(lab.filePath(QStringLiteral("TST.UFG")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+TEST_F(LabWideConfig, IsReadInsteadOfTheStudentsCopy)
+{
+    writeLabFile(labConfig.bytes());
+    dir.write(QStringLiteral("TST.UFG"), config.bytes());  // every flag off, version 0
+    EXPECT_EQ(load(), ConfigStatus::Loaded);
+    EXPECT_EQ(store.FeatureFlag(content::Flag::TaskList), 1);
+    EXPECT_EQ(store.configSummary().item(content::SummaryItem::VersionTimes100), QStringLiteral(" 250"));
+    EXPECT_TRUE(files.madeArchiveOnly.isEmpty()) << files.madeArchiveOnly.join('|').toStdString();
+}
+
+TEST_F(LabWideConfig, AbsentLabFileLeavesTheStudentsCopy)
+{
+    config.setFlag(int(content::Flag::Dictionary), true);
+    EXPECT_EQ(load(config.bytes()), ConfigStatus::Loaded);
+    EXPECT_EQ(store.FeatureFlag(content::Flag::Dictionary), 1);
+    EXPECT_EQ(store.FeatureFlag(content::Flag::TaskList), 0);
+    EXPECT_EQ(files.madeArchiveOnly, QStringList{QStringLiteral("TST.UFG")});
+}
+
+// A damaged lab file is reported as such, not passed over for the student's
+// copy: the technician has to see that the lab's setting did not apply.
+TEST_F(LabWideConfig, DamagedLabFileIsReportedNotSkipped)
+{
+    writeLabFile(labConfig.bytes().left(599));
+    EXPECT_EQ(load(config.bytes()), ConfigStatus::WrongLength);
+    expectDeliveredValues();
+}

@@ -112,6 +112,7 @@ class ExitWithoutReport : public Exit, public ::testing::WithParamInterface<NoRe
 TEST_P(ExitWithoutReport, EndsWithoutWritingAFile)
 {
     config.setFlag(12, GetParam().flag12);
+    config.setFlag(int(content::Flag::NetworkDriveSaving), false);
     fake.files.drive = GetParam().drive;
     lesson::Dalp &w = startWithConfig();
     store.answers().setItem(1, QStringLiteral("long answer"));

@@ -278,6 +278,7 @@ class SaveMenuByDrive : public LessonWindowTest, public ::testing::WithParamInte
 // stands still meanwhile, and the exit does not tell it again.
 TEST_P(SaveMenuByDrive, IsOfferedOnlyOnRemovableAndFixedDisks)
 {
+    config.setFlag(int(content::Flag::NetworkDriveSaving), false);
     fake.files.drive = GetParam().drive;
     lesson::Dalp &w = startWithConfig();
     EXPECT_EQ(tasks().zap_resheshenie->isEnabled(), GetParam().saveEnabled);

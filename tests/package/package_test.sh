@@ -141,6 +141,11 @@ xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
     fail() { echo "$*" >&2; kill "$player" 2>/dev/null; exit 1; }
     cd /
     "$1" & player=$!
+    # The delivered lesson keeps an activity record: it asks the name first.
+    name_box=$(timeout 60 xdotool search --sync --onlyvisible --name "^Електронен урок\$" | head -n 1) || true
+    [ -n "$name_box" ] || fail "no window asked for the student'"'"'s name"
+    xdotool windowfocus --sync "$name_box" type --delay 20 "Student"
+    xdotool key Return
     window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Далп - урочно" | head -n 1) || true
     [ -n "$window" ] || fail "the lesson window did not appear"
     echo "lesson window shown"

@@ -35,6 +35,18 @@ struct FakeMessages final : platform::MessageBoxes
             return *otherwise;
         return request.noIsDefault ? platform::Answer::No : platform::Answer::Yes;
     }
+    // Answers of askText, in turn; when empty, the user closes the window.
+    std::deque<std::optional<QString>> textAnswers;
+    std::vector<platform::TextRequest> asked;
+    std::optional<QString> askText(QWidget *, const platform::TextRequest &request) override
+    {
+        asked.push_back(request);
+        if (textAnswers.empty())
+            return std::nullopt;
+        const std::optional<QString> a = textAnswers.front();
+        textAnswers.pop_front();
+        return a;
+    }
     QStringList texts() const
     {
         QStringList t;
@@ -54,7 +66,9 @@ struct FakeFileSystem final : platform::FileSystem
 {
     platform::DriveType drive = platform::DriveType::Fixed;
     QStringList madeArchiveOnly;
+    QString labFolder;  // none unless a test gives one
     platform::DriveType currentDriveType() override { return drive; }
+    QString labConfigFolder() override { return labFolder; }
     bool makeArchiveOnly(const QString &path) override
     {
         madeArchiveOnly << path;

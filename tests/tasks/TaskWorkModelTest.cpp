@@ -7,6 +7,8 @@
 #include "tasks/TaskWork.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QStringDecoder>
 #include <gtest/gtest.h>
 
 namespace {
@@ -189,6 +191,32 @@ TEST_F(TaskWorkModel, ACheckShowsItsProgressAndVerdictAndLeavesWithItsTask)
     EXPECT_TRUE(other.stopCheck);
     EXPECT_EQ(other.solution, QString());
     EXPECT_EQ(work.stage().solution, SolutionField::Empty);
+}
+
+// What happens to a task reaches the activity record, each event once: the
+// teacher counts hints, solutions and checks from it.
+TEST_F(TaskWorkModel, TaskEventsAreNotedInTheActivityRecord)
+{
+    InTemporaryDirectory dir;
+    store.activity().setClock([] { return QDateTime(QDate(2026, 12, 14), QTime(9, 0)); });
+    store.activity().start(dir.path(QStringLiteral("TST_DNEVNIK.TXT")));
+    work.show(2);
+    ticks(2, 60);  // the hint after 5 s
+    work.checkStarted(2);
+    work.checkFinished(2, {QStringLiteral("…"), 2, 3});
+    work.saved(SaveWhat::ConditionAndAnswer, 2, QStringLiteral("TST_02.TXT"));
+    ticks(2, 160);  // the end of the time: hint given already, the solution comes
+    QFile f(dir.path(QStringLiteral("TST_DNEVNIK.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringDecoder fromCp1251("windows-1251");
+    const QString text = fromCp1251(f.readAll());
+    QStringList events;
+    for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).mid(1))
+        events << line.split(QLatin1Char('\t')).mid(1).join(QLatin1Char('|'));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("2|задача|"), QStringLiteral("2|упътване|"),
+                                   QStringLiteral("2|проверка|2/3"),
+                                   QStringLiteral("2|запис|TST_02.TXT условие+решение"),
+                                   QStringLiteral("2|време|"), QStringLiteral("2|решение|")}));
 }
 
 TEST_F(TaskWorkModel, AfterTheTimeACheckIsRefusedWithoutTouchingTheSolution)

@@ -71,12 +71,13 @@ start_x() {
 # --- the player --------------------------------------------------------------
 
 # Writes the configuration file with the settings tool; extra arguments are
-# "key = value" lines that replace the delivered ones.
+# "key = value" lines that replace the delivered ones. The activity record is
+# off, so no name is asked before the lesson window (player_starts answers it).
 write_config() {
     local changed="$work/lesson.settings"
     cp "$settings" "$changed"
     local line key
-    for line in "$@"; do
+    for line in "flag.34 = 0" "$@"; do
         key=${line%% =*}
         sed -i "s/^$key = [^#]*/$line    /" "$changed"
         grep -q "^$line " "$changed" || fail "the settings have no line for $key"
