@@ -85,6 +85,39 @@ INSTANTIATE_TEST_SUITE_P(
                       RecordLine{"2026-12-13 14:05:31\t3\t\t", false},
                       RecordLine{"2026-12-13 14:05:31\t3\tзапис\tа\tб", false}));
 
+// Every line the player writes reads back as it was written.
+TEST(ActivityRecord, ReadsEveryEventAsThePlayerWritesIt)
+{
+    using content::Activity;
+    const QDateTime when(QDate(2026, 12, 13), QTime(14, 5, 31));
+    const struct
+    {
+        Activity event;
+        int task;
+        QString value;
+    } written[] = {
+        {Activity::LessonStart, 0, QStringLiteral("UKO Условно компилиране")}, {Activity::Student, 0, QStringLiteral("Ива\tИлиева")},
+        {Activity::PointRead, 0, QStringLiteral("2 180")}, {Activity::TasksOpened, 0, {}}, {Activity::TaskShown, 3, {}},
+        {Activity::HintShown, 3, {}}, {Activity::TimeOver, 3, {}}, {Activity::SolutionShown, 3, {}},
+        {Activity::Saved, 3, QStringLiteral("UKO_03.TXT решение на автора")}, {Activity::Checked, 35, QStringLiteral("3/5")},
+        {Activity::BackToLesson, 0, {}}, {Activity::Exit, 0, {}},
+    };
+    QString text = kHead;
+    for (const auto &w : written)
+        text += content::ActivityRecord::line(when, w.event, w.task, w.value) + QStringLiteral("\r\n");
+    const RecordParse parsed = parseActivityRecord(text);
+    ASSERT_TRUE(parsed.record) << parsed.error.toStdString();
+    ASSERT_EQ(parsed.record->events.size(), std::size(written));
+    for (std::size_t i = 0; i < std::size(written); ++i) {
+        const ActivityEvent &e = parsed.record->events[i];
+        EXPECT_EQ(e.time, when);
+        EXPECT_EQ(e.task, written[i].task);
+        EXPECT_EQ(e.event, content::ActivityRecord::eventWord(written[i].event));
+        EXPECT_EQ(e.value, QString(written[i].value).replace(QLatin1Char('\t'), QLatin1Char(' ')));
+    }
+    EXPECT_EQ(parsed.record->studentName(), QStringLiteral("Ива Илиева"));
+}
+
 TEST(ActivityRecord, NamesTheStudentOfTheLastSessionAndRefusesAnotherFormat)
 {
     const QString twoSessions = kHead

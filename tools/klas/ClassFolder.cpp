@@ -222,7 +222,7 @@ StudentFiles readStudentFolder(const QString &folder, const QString &classRoot, 
     }
     const std::map<QString, QFileInfo> entries = entriesByName(dir);
     bool anyFile = false;
-    if (const auto it = entries.find((lessonCode + QStringLiteral("_DNEVNIK.TXT")).toUpper()); it != entries.end()) {
+    if (const auto it = entries.find(content::ActivityRecord::fileName(lessonCode).toUpper()); it != entries.end()) {
         anyFile = true;
         if (const std::optional<QString> text = readText(it->second, classRoot, student.problems)) {
             RecordParse parsed = parseActivityRecord(*text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/ActivityRecord.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -11,19 +13,18 @@ class QByteArray;
 
 namespace klas {
 
-// The words of the activity record that the summary reads.
-inline const QString kEventStart = QStringLiteral("начало");
-inline const QString kEventStudent = QStringLiteral("ученик");
-inline const QString kEventHint = QStringLiteral("упътване");
-inline const QString kEventSolution = QStringLiteral("решение");
-inline const QString kEventSave = QStringLiteral("запис");
-inline const QString kEventCheck = QStringLiteral("проверка");
-inline const QString kEventExit = QStringLiteral("изход");
+// The words of the activity record that the summary reads, as the player writes them.
+inline const QString kEventStudent = content::ActivityRecord::eventWord(content::Activity::Student);
+inline const QString kEventHint = content::ActivityRecord::eventWord(content::Activity::HintShown);
+inline const QString kEventSolution = content::ActivityRecord::eventWord(content::Activity::SolutionShown);
+inline const QString kEventSave = content::ActivityRecord::eventWord(content::Activity::Saved);
+inline const QString kEventCheck = content::ActivityRecord::eventWord(content::Activity::Checked);
+inline const QString kEventExit = content::ActivityRecord::eventWord(content::Activity::Exit);
 // The kind of save that wrote the author's solution, last in a save's value.
 inline const QString kSaveOfAuthorsSolution = QStringLiteral("решение на автора");
 
 // The first line of an activity record of the version this tool reads.
-inline constexpr const char *kRecordHeading = "DALP-DNEVNIK 1";
+inline constexpr const char *kRecordHeading = content::ActivityRecord::kFormatLine;
 // The heading of the exit report.
 inline const QString kReportHeading = QStringLiteral("Има въведен текст по следните задачи:");
 
