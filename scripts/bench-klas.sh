@@ -49,14 +49,7 @@ table=$(printf '| students × tasks | answers | different programs | whole run (
 echo "$table"
 [ "${BENCH_NO_DOC:-}" = 1 ] && exit 0
 
-block=$(printf '<!-- klas-bench:begin -->\n%s\n\nMade by `bash scripts/bench-klas.sh` on %s, %s cores, load average %s at the end.\n<!-- klas-bench:end -->' \
+body=$(printf '%s\n\nMade by `bash scripts/bench-klas.sh` on %s, %s cores, load average %s at the end.' \
     "$table" "$(date +%Y-%m-%d)" "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)")
-python3 - "$doc" "$block" << 'PY'
-import re, sys
-path, block = sys.argv[1], sys.argv[2]
-text = open(path, encoding='utf-8').read()
-pattern = re.compile(r'<!-- klas-bench:begin -->.*?<!-- klas-bench:end -->', re.S)
-text = pattern.sub(lambda m: block, text) if pattern.search(text) else text.rstrip('\n') + '\n\n' + block + '\n'
-open(path, 'w', encoding='utf-8').write(text)
-PY
+python3 "$top/scripts/write-doc-block.py" "$doc" klas-bench "$body"
 echo "written to $doc"
