@@ -125,7 +125,6 @@ TaskCell cellOf(const StudentFiles &files, int task, const LessonTasks &lesson)
     cell.authorsSolution = cell.answered() && sameText(cell.answer, lesson.solution(task));
     if (files.record)
         addRecord(cell, *files.record, task);
-    cell.authorsSolution = cell.authorsSolution && cell.answered();
     return cell;
 }
 

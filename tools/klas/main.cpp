@@ -38,9 +38,14 @@ void printUsage(std::FILE *to)
                to);
 }
 
-int fail(const QString &message, int code = 1)
+void warn(const QString &message)
 {
     std::fprintf(stderr, "dalp-klas: %s\n", message.toUtf8().constData());
+}
+
+int fail(const QString &message, int code = 1)
+{
+    warn(message);
     return code;
 }
 
@@ -72,10 +77,12 @@ std::optional<Arguments> parseArguments(const QStringList &args)
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("-o") && i + 1 < args.size())
             parsed.output = args[++i];
-        else if (!folderGiven && !args[i].startsWith(QLatin1Char('-')))
-            parsed.classFolder = args[i], folderGiven = true;
-        else
+        else if (!folderGiven && !args[i].startsWith(QLatin1Char('-'))) {
+            parsed.classFolder = args[i];
+            folderGiven = true;
+        } else {
             return std::nullopt;
+        }
     }
     if (!folderGiven)
         return std::nullopt;
@@ -109,9 +116,9 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("Папката за резултата „%1“ не може да бъде създадена.").arg(args->output));
 
     if (tasks::ProgramCheck::compiler().isEmpty())
-        fail(QStringLiteral("Няма C++ компилатор (g++ или clang++): отговорите не могат да бъдат проверени."));
+        warn(QStringLiteral("Няма C++ компилатор (g++ или clang++): отговорите не могат да бъдат проверени."));
     else if (const platform::SandboxStatus sandbox = platform::sandboxStatus(); !sandbox.available)
-        fail(QStringLiteral("Програмите на учениците ще се изпълнят без изолация: %1.").arg(sandbox.reason));
+        warn(QStringLiteral("Програмите на учениците ще се изпълнят без изолация: %1.").arg(sandbox.reason));
 
     QElapsedTimer clock;
     clock.start();
