@@ -1,9 +1,11 @@
-// picturegen: draws the pictures of the lesson "Условно компилиране" and saves them as JPEG files.
+// picturegen: draws the pictures of a lesson and saves them as JPEG files.
 //
-//   picturegen OUTPUT_FOLDER
+//   picturegen OUTPUT_FOLDER [LESSON]
 //
+// LESSON is the lesson's folder name under lessons/: uslovno (the default) or cikli.
 // Headless use: the program picks the offscreen platform itself unless QT_QPA_PLATFORM is set.
 
+#include "cikli.h"
 #include "painting.h"
 #include "pictures.h"
 
@@ -15,6 +17,7 @@
 #include <QTextStream>
 
 #include <array>
+#include <span>
 
 namespace {
 
@@ -27,9 +30,9 @@ struct Picture
     DrawFunction draw;
 };
 
-// Every picture of the lesson: file name, size in pixels, drawing function.
+// Every picture of a lesson: file name, size in pixels, drawing function.
 // Grafika_G.12, Grafika_G.13, Grafika_W.1 and Grafika_W.3 are empty pictures and have no file.
-const std::array pictures{
+const std::array uslovnoPictures{
     Picture{"Grafika_G.1.jpg", {760, 240}, pg::drawBuildChain},
     Picture{"Grafika_G.2.jpg", {660, 280}, pg::drawDefineSubstitution},
     Picture{"Grafika_G.3.jpg", {500, 400}, pg::drawKeptLines},
@@ -45,6 +48,42 @@ const std::array pictures{
     Picture{"Grafika_G.15.jpg", {560, 290}, pg::drawOperatorTables},
     Picture{"Grafika_W.2.jpg", {185, 198}, pg::drawPlayerEmblem},
 };
+
+const std::array cikliPictures{
+    Picture{"Grafika_G.1.jpg", {760, 290}, pg::cikli::drawLoopKinds},
+    Picture{"Grafika_G.2.jpg", {600, 340}, pg::cikli::drawWhileDoWhileFlow},
+    Picture{"Grafika_G.3.jpg", {640, 300}, pg::cikli::drawForOrder},
+    Picture{"Grafika_G.4.jpg", {640, 280}, pg::cikli::drawFencePosts},
+    Picture{"Grafika_G.5.jpg", {640, 270}, pg::cikli::drawEndlessLoop},
+    Picture{"Grafika_G.6.jpg", {680, 300}, pg::cikli::drawDigitsTrace},
+    Picture{"Grafika_G.7.jpg", {660, 300}, pg::cikli::drawNestedGrid},
+    Picture{"Grafika_G.8.jpg", {600, 430}, pg::cikli::drawBreakContinue},
+    Picture{"Grafika_G.9.jpg", {480, 272}, pg::cikli::drawStarTriangle},
+    Picture{"Grafika_G.10.jpg", {600, 270}, pg::cikli::drawSemicolonAfterFor},
+    Picture{"Grafika_G.11.jpg", {560, 260}, pg::cikli::drawRunningMaximum},
+    Picture{"Grafika_G.14.jpg", {640, 260}, pg::cikli::drawFactorialGrowth},
+    Picture{"Grafika_G.15.jpg", {640, 290}, pg::cikli::drawInputLoops},
+    Picture{"Grafika_W.2.jpg", {185, 198}, pg::drawPlayerEmblem},
+};
+
+struct Lesson
+{
+    const char *folder; // the lesson's folder under lessons/
+    std::span<const Picture> pictures;
+};
+
+const std::array lessons{
+    Lesson{"uslovno", uslovnoPictures},
+    Lesson{"cikli", cikliPictures},
+};
+
+const Lesson *findLesson(const QString &folder)
+{
+    for (const Lesson &lesson : lessons)
+        if (folder == QLatin1String(lesson.folder))
+            return &lesson;
+    return nullptr;
+}
 
 constexpr int jpegQuality = 90;
 constexpr qint64 largestFileBytes = 120 * 1024;
@@ -70,8 +109,11 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 2) {
-        err << "usage: picturegen OUTPUT_FOLDER\n";
+    const Lesson *lesson = args.size() == 2 ? &lessons.front()
+                           : args.size() == 3 ? findLesson(args.at(2))
+                                              : nullptr;
+    if (!lesson) {
+        err << "usage: picturegen OUTPUT_FOLDER [uslovno|cikli]\n";
         return 2;
     }
     const QDir folder(args.at(1));
@@ -81,7 +123,7 @@ int main(int argc, char *argv[])
     }
 
     int failures = 0;
-    for (const Picture &picture : pictures) {
+    for (const Picture &picture : lesson->pictures) {
         const QString path = folder.filePath(QString::fromLatin1(picture.fileName));
         if (!render(picture).save(path, "JPG", jpegQuality)) {
             err << "picturegen: cannot write " << path << '\n';

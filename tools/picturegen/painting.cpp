@@ -126,6 +126,19 @@ QRectF drawTextAt(QPainter &p, QPointF anchor, const QString &text, const QFont 
     return box;
 }
 
+void drawTitle(QPainter &p, const QSize &size, const QString &title)
+{
+    drawTextAt(p, QPointF(size.width() / 2.0, 8), title, sansFont(15, true), colour::ink,
+               Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void drawCaption(QPainter &p, const QSize &size, const QString &text, const QFont &font, const QColor &colour,
+                 qreal bottomMargin)
+{
+    drawTextAt(p, QPointF(size.width() / 2.0, size.height() - bottomMargin), text, font, colour,
+               Qt::AlignHCenter | Qt::AlignBottom);
+}
+
 void drawBox(QPainter &p, const QRectF &r, const QString &text, const QFont &font,
              const QColor &fill, const QColor &line, qreal radius)
 {

@@ -49,6 +49,13 @@ QRectF placeText(QPointF anchor, const QString &text, const QFont &font, Qt::Ali
 QRectF drawTextAt(QPainter &p, QPointF anchor, const QString &text, const QFont &font,
                   const QColor &colour = colour::ink, Qt::Alignment align = Qt::AlignCenter);
 
+// The title line at the top of a picture.
+void drawTitle(QPainter &p, const QSize &size, const QString &title);
+
+// A line of text centred under the picture's content, `bottomMargin` pixels above its lower edge.
+void drawCaption(QPainter &p, const QSize &size, const QString &text, const QFont &font = sansFont(13),
+                 const QColor &colour = colour::ink, qreal bottomMargin = 10);
+
 // A rounded box with centred text.
 void drawBox(QPainter &p, const QRectF &r, const QString &text, const QFont &font,
              const QColor &fill, const QColor &line = colour::ink, qreal radius = 6);

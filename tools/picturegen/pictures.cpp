@@ -12,13 +12,6 @@
 namespace pg {
 namespace {
 
-// The title line at the top of a picture.
-void drawTitle(QPainter &p, const QSize &size, const QString &title)
-{
-    drawTextAt(p, QPointF(size.width() / 2.0, 8), title, sansFont(15, true), colour::ink,
-               Qt::AlignHCenter | Qt::AlignTop);
-}
-
 // A thin band behind one line of a code listing.
 void markLine(QPainter &p, const QRectF &band, const QColor &fill)
 {

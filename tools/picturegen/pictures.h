@@ -1,4 +1,4 @@
-// One drawing function for each picture of the lesson "Условно компилиране".
+// One drawing function for each picture of the lesson "Условно компилиране" (lessons/uslovno).
 // Each one paints on an already prepared white canvas of the given size.
 #pragma once
 
