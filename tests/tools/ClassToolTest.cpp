@@ -4,6 +4,9 @@
 // judge's sandbox holds, and nothing outside the tool's own folders changes.
 //
 // DALP_KLAS_TOOL names the built tool (a string literal).
+#include "Summary.h"
+
+#include "content/LessonPackage.h"
 #include "platform/Sandbox.h"
 #include "tasks/ProgramCheck.h"
 
@@ -72,6 +75,13 @@ QByteArray cp1251(const QString &text)
     return QStringEncoder("windows-1251").encode(text);
 }
 
+// How many tests task n of the lesson has, the example included.
+QString testsOf(int n)
+{
+    static const klas::LessonTasks lesson(content::loadLessonPackage(QStringLiteral(LESSON_DIR)).content);
+    return QString::number(lesson.tests(n).size());
+}
+
 TEST(ClassTool, HelpIsInBulgarianAndEndsWithZero)
 {
     const ToolRun run = runTool({QStringLiteral("--help")});
@@ -126,12 +136,12 @@ TEST(ClassTool, SummarisesAClassWithBadFilesRowByRow)
                             "\r\nutf8;utf8;0;не може да се прочете: UKO_01.TXT (текстът е в UTF-8, а не в Windows-1251);",
                             "\r\nотчет;отчет;0;не може да се прочете: DALP_OTCHET.TXT (отчетът не започва",
                             "\r\nвръзка;връзка;0;не може да се прочете: папката е връзка извън папката на класа",
-                            "\r\nс интервал;с интервал;0;;да;0;9;—;—;—"})
-        EXPECT_TRUE(table.contains(QString::fromUtf8(row))) << row << "\n" << table.toStdString();
+                            "\r\nс интервал;с интервал;0;;да;0;%1;—;—;—"})
+        EXPECT_TRUE(table.contains(QString::fromUtf8(row).replace(QStringLiteral("%1"), testsOf(1)))) << row << "\n" << table.toStdString();
     EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("изход/klas.html"))));
 }
 
-// Hostile answers of task 2 (6 tests), each student's its own. They get the
+// Hostile answers of task 2, each student's its own. They get the
 // places to harm written into them: a file outside (standing for the home
 // folder), a file of the class folder, a new file in /tmp, and a server on
 // the loopback.
@@ -189,7 +199,7 @@ TEST(ClassTool, AHostileClassChangesNothingOutsideTheToolsFolders)
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QString table = QString::fromUtf8(csv.readAll());
     for (const auto &[student, program] : answers)
-        EXPECT_TRUE(table.contains(QStringLiteral("\r\n%1;%1;0;;да;0;6;—;—;—").arg(student))) << table.toStdString();
+        EXPECT_TRUE(table.contains(QStringLiteral("\r\n%1;%1;0;;да;0;%2;—;—;—").arg(student, testsOf(2)))) << table.toStdString();
     QFile page(work.filePath(QStringLiteral("изход/klas.html")));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());
