@@ -131,6 +131,13 @@ TEST(ActivityRecord, NamesTheStudentOfTheLastSessionAndRefusesAnotherFormat)
     EXPECT_EQ(parsed.record->studentName(), QStringLiteral("Петър Петров"));
     EXPECT_EQ(parsed.record->events.size(), 5u);
     EXPECT_EQ(parseActivityRecord(kHead).record->studentName(), QString());
+    // A session whose student typed no name: the name of an earlier session may be another student's.
+    for (const char *none : {"", "(без име)"})
+        EXPECT_EQ(parseActivityRecord(twoSessions + QStringLiteral("2026-12-14 08:00:00\t\tначало\tUKO\r\n2026-12-14 08:00:05\t\tученик\t")
+                                      + QString::fromUtf8(none) + QStringLiteral("\r\n"))
+                      .record->studentName(),
+                  QString())
+            << none;
 
     const RecordParse later = parseActivityRecord(QStringLiteral("DALP-DNEVNIK 2\r\n"));
     EXPECT_FALSE(later.record);

@@ -52,9 +52,14 @@ bool isInside(const QString &path, const QString &root)
 
 QString ActivityRecord::studentName() const
 {
-    for (auto e = events.rbegin(); e != events.rend(); ++e)
-        if (e->event == kEventStudent && !e->value.trimmed().isEmpty())
-            return e->value.trimmed();
+    // What the player writes when the student typed no name.
+    static const QString noName = QStringLiteral("(без име)");
+    for (auto e = events.rbegin(); e != events.rend(); ++e) {
+        if (e->event != kEventStudent)
+            continue;
+        const QString name = e->value.trimmed();
+        return name == noName ? QString() : name;
+    }
     return {};
 }
 

@@ -50,7 +50,7 @@ struct ActivityRecord
     std::vector<ActivityEvent> events;
     int skippedLines = 0;
 
-    // The name typed in the last session that has one; empty when none.
+    // The name typed in the last session; empty when none was typed.
     QString studentName() const;
 };
 
