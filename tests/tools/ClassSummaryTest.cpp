@@ -6,6 +6,7 @@
 #include "Summary.h"
 
 #include "content/LessonPackage.h"
+#include "tasks/Scrambler.h"
 #include "tasks/TaskWork.h"
 
 #include <QRegularExpression>
@@ -194,6 +195,33 @@ TEST_F(ClassSummaryOfTheLesson, ChecksEqualProgramsOnceAndTellsTheProgress)
     for (std::size_t i = 0; i < progress.size(); ++i)
         EXPECT_EQ(progress[i], std::make_pair(int(i) + 1, 5));
     EXPECT_EQ(row(QStringLiteral("pc-01")).cell(1).result->verdict, row(QStringLiteral("pc-02; \"ъгъл\"")).cell(1).result->verdict);
+}
+
+// A lesson compiled in with its task texts scrambled (as dalp-scramble writes
+// them) gives the tool the same solutions and tests as the plain lesson.
+TEST(LessonOfTheTool, ReadsAScrambledCopyAsThePlainLesson)
+{
+    content::LessonContent plain = content::loadLessonPackage(QStringLiteral(LESSON_DIR)).content;
+    content::LessonContent scrambled = plain;
+    const int tasks = plain.list(u"Uslowie_L", 0).count() - 1;
+    ASSERT_GT(tasks, 1);
+    for (int k = 1; k <= tasks; ++k) {
+        content::List &lines = scrambled.list(u"Uslowie_L", k);
+        lines.setItem(1, tasks::scrambleLine(lines.item(0)).value_or(QString()));
+        lines.setItem(0, QString());
+        for (int i = int(scrambled.list(u"Redowe_L", 1).number(k)); i < lines.count(); ++i)
+            lines.setItem(i, tasks::scrambleLine(lines.item(i)).value_or(QString()));
+    }
+    const LessonTasks fromPlain(plain), fromScrambled(scrambled);
+    for (int k = 1; k <= tasks; ++k) {
+        EXPECT_FALSE(fromPlain.solution(k).isEmpty()) << k;
+        EXPECT_EQ(fromScrambled.solution(k), fromPlain.solution(k)) << k;
+        const std::vector<tasks::CheckTest> a = fromPlain.tests(k), b = fromScrambled.tests(k);
+        ASSERT_EQ(a.size(), b.size()) << k;
+        EXPECT_EQ(b.front().input, a.front().input) << k;  // the example, from the condition
+        EXPECT_EQ(b.front().expected, a.front().expected) << k;
+        EXPECT_FALSE(a.front().expected.isEmpty()) << k;
+    }
 }
 
 // The CSV rows by folder: the figures of each task, six fields from column 5 on.
