@@ -10,6 +10,7 @@
 #include "content/LessonPackage.h"
 #include "content/Store.h"
 #include "lesson/Dalp.h"
+#include "support/CsvRecords.h"
 #include "support/FakePlatform.h"
 #include "tasks/Dalp_n.h"
 #include "tasks/ProgramCheck.h"
@@ -114,29 +115,6 @@ void check(tasks::Dalp_n &t)
     loop.exec();
 }
 
-// The CSV's records (no field here holds a line break), each split at ";"
-// outside quotes.
-std::vector<QStringList> csvRecords(const QByteArray &bytes)
-{
-    std::vector<QStringList> records;
-    for (const QString &line : QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-        QStringList fields{QString()};
-        bool quoted = false;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            if (line[i] == u'"' && quoted && i + 1 < line.size() && line[i + 1] == u'"')
-                fields.last() += line[++i];
-            else if (line[i] == u'"')
-                quoted = !quoted;
-            else if (line[i] == u';' && !quoted)
-                fields << QString();
-            else
-                fields.last() += line[i];
-        }
-        records.push_back(fields);
-    }
-    return records;
-}
-
 TEST(ClassRun, ThreeStudentsLessonsSummarised)
 {
     if (tasks::ProgramCheck::compiler().isEmpty())
@@ -188,7 +166,7 @@ TEST(ClassRun, ThreeStudentsLessonsSummarised)
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray bytes = csv.readAll();
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
-    const std::vector<QStringList> records = csvRecords(bytes);
+    const std::vector<QStringList> records = csvRecords(QString::fromUtf8(bytes.mid(3)));
     const std::vector<QStringList> expected = {
         {QStringLiteral("папка"), QStringLiteral("ученик"), QStringLiteral("решени задачи"), QStringLiteral("бележка"),
          QStringLiteral("задача 1: отговор"), QStringLiteral("задача 1: верни тестове"), QStringLiteral("задача 1: тестове"),

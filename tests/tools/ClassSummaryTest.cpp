@@ -8,6 +8,7 @@
 #include "content/LessonPackage.h"
 #include "tasks/Scrambler.h"
 #include "tasks/TaskWork.h"
+#include "support/CsvRecords.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -224,33 +225,16 @@ TEST(LessonOfTheTool, ReadsAScrambledCopyAsThePlainLesson)
     }
 }
 
-// The CSV rows by folder: the figures of each task, six fields from column 5 on.
+// The CSV rows by folder, and the heads.
 std::map<QString, QStringList> csvRows(const QString &text, QStringList *heads)
 {
-    // Splits RFC 4180 records; the fields here hold no line breaks.
+    std::vector<QStringList> records = csvRecords(text);
     std::map<QString, QStringList> rows;
-    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    for (qsizetype l = 0; l < lines.size(); ++l) {
-        QStringList fields;
-        QString field;
-        bool quoted = false;
-        const QString &line = lines[l];
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            const QChar c = line[i];
-            if (quoted && c == u'"' && i + 1 < line.size() && line[i + 1] == u'"')
-                field += c, ++i;
-            else if (c == u'"')
-                quoted = !quoted;
-            else if (c == u';' && !quoted)
-                fields << field, field.clear();
-            else
-                field += c;
-        }
-        fields << field;
-        if (l == 0)
-            *heads = fields;
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        if (r == 0)
+            *heads = records[r];
         else
-            rows[fields.first()] = fields;
+            rows[records[r].first()] = records[r];
     }
     return rows;
 }
