@@ -36,6 +36,7 @@ const QString kHead = QStringLiteral("DALP-DNEVNIK 1\r\n");
 
 struct RecordLine
 {
+    const char *name;
     const char *line;
     bool kept;
     int task = 0;
@@ -45,7 +46,7 @@ struct RecordLine
 
 void PrintTo(const RecordLine &c, std::ostream *os)
 {
-    *os << c.line;
+    *os << c.name;
 }
 
 class ActivityRecordLine : public ::testing::TestWithParam<RecordLine>
@@ -71,19 +72,20 @@ TEST_P(ActivityRecordLine, IsReadOrSkipped)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ActivityRecordLine,
-    ::testing::Values(RecordLine{"2026-12-13 14:05:31\t\tначало\tUKO Условно компилиране", true, 0, "начало", "UKO Условно компилиране"},
-                      RecordLine{"2026-12-13 14:05:31\t7\tзапис\tUKO_07.TXT само решение", true, 7, "запис", "UKO_07.TXT само решение"},
-                      RecordLine{"2026-12-13 14:05:31\t3\tпроверка\t3/5", true, 3, "проверка", "3/5"},
-                      RecordLine{"2026-12-13 14:05:31\t35\tупътване\t", true, 35, "упътване", ""},
+    ::testing::Values(RecordLine{"Start", "2026-12-13 14:05:31\t\tначало\tUKO Условно компилиране", true, 0, "начало", "UKO Условно компилиране"},
+                      RecordLine{"Save", "2026-12-13 14:05:31\t7\tзапис\tUKO_07.TXT само решение", true, 7, "запис", "UKO_07.TXT само решение"},
+                      RecordLine{"Check", "2026-12-13 14:05:31\t3\tпроверка\t3/5", true, 3, "проверка", "3/5"},
+                      RecordLine{"HintOfTheLastTask", "2026-12-13 14:05:31\t35\tупътване\t", true, 35, "упътване", ""},
                       // Cut by a power cut, or not of this form: skipped.
-                      RecordLine{"2026-12-13 14:05:31\t3\tпрове", false},
-                      RecordLine{"2026-12-13 14:0", false},
-                      RecordLine{"2026-13-13 14:05:31\t3\tупътване\t", false},
-                      RecordLine{"2026-12-13 14:05:31\t0\tупътване\t", false},
-                      RecordLine{"2026-12-13 14:05:31\t36\tупътване\t", false},
-                      RecordLine{"2026-12-13 14:05:31\tx\tупътване\t", false},
-                      RecordLine{"2026-12-13 14:05:31\t3\t\t", false},
-                      RecordLine{"2026-12-13 14:05:31\t3\tзапис\tа\tб", false}));
+                      RecordLine{"CutInTheEvent", "2026-12-13 14:05:31\t3\tпрове", false},
+                      RecordLine{"CutInTheTime", "2026-12-13 14:0", false},
+                      RecordLine{"NoSuchDate", "2026-13-13 14:05:31\t3\tупътване\t", false},
+                      RecordLine{"TaskZero", "2026-12-13 14:05:31\t0\tупътване\t", false},
+                      RecordLine{"TaskBeyondTheLast", "2026-12-13 14:05:31\t36\tупътване\t", false},
+                      RecordLine{"TaskNotANumber", "2026-12-13 14:05:31\tx\tупътване\t", false},
+                      RecordLine{"NoEvent", "2026-12-13 14:05:31\t3\t\t", false},
+                      RecordLine{"FiveFields", "2026-12-13 14:05:31\t3\tзапис\tа\tб", false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Every line the player writes reads back as it was written.
 TEST(ActivityRecord, ReadsEveryEventAsThePlayerWritesIt)
