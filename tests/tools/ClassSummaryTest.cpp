@@ -316,3 +316,18 @@ TEST_F(ClassSummaryOfTheLesson, WritesAPageWithTheSameFiguresEverythingEscaped)
 }
 
 } // namespace
+
+// A spreadsheet takes a cell that starts with "=", "+", "-" or "@" for a
+// formula; a name or folder from a student's files is written as text.
+TEST(ClassTable, NamesAreNeverFormulas)
+{
+    ClassSummary summary;
+    summary.lessonCode = QStringLiteral("UKO");
+    StudentRow row;
+    row.folder = QStringLiteral("-pc");
+    row.name = QStringLiteral("=HYPERLINK(\"http://x\";\"y\")");
+    summary.students.push_back(row);
+    const QString text = QString::fromUtf8(csvText(summary).mid(3));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n'-pc;\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\";")))
+        << text.toStdString();
+}

@@ -52,8 +52,7 @@ bool isInside(const QString &path, const QString &root)
 
 QString ActivityRecord::studentName() const
 {
-    // What the player writes when the student typed no name.
-    static const QString noName = QStringLiteral("(без име)");
+    static const QString noName = QString::fromUtf8(content::ActivityRecord::kNoName);
     for (auto e = events.rbegin(); e != events.rend(); ++e) {
         if (e->event != kEventStudent)
             continue;

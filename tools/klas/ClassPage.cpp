@@ -19,9 +19,13 @@ QString yesNo(std::optional<bool> value)
 }
 
 // A field as RFC 4180 writes it: quoted when it holds the separator, a quote
-// or a line break, its quotes doubled.
-QString csvField(const QString &text)
+// or a line break, its quotes doubled. A name from a student's files that a
+// spreadsheet would take for a formula ("=…", "+…", "-…", "@…") gets a leading
+// apostrophe, so opening the table never runs what a student typed.
+QString csvField(const QString &field)
 {
+    static const QString formulaStart = QStringLiteral("=+-@\t\r");
+    const QString text = !field.isEmpty() && formulaStart.contains(field.front()) ? QLatin1Char('\'') + field : field;
     static const QString special = QStringLiteral(";\"\r\n");
     if (std::none_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); }))
         return text;
