@@ -36,14 +36,7 @@ table=$(
 echo "$table"
 [ "${BENCH_NO_DOC:-}" = 1 ] && exit 0
 
-block=$(printf '<!-- judge-bench:begin -->\n%s\n\nMade by `bash scripts/bench-judge.sh %s` (BENCH_ROUNDS=%s) on %s, %s cores.\n<!-- judge-bench:end -->' \
+body=$(printf '%s\n\nMade by `bash scripts/bench-judge.sh %s` (BENCH_ROUNDS=%s) on %s, %s cores.' \
     "$table" "${tasks[*]}" "$rounds" "$(date +%Y-%m-%d)" "$(nproc)")
-python3 - "$doc" "$block" << 'PY'
-import re, sys
-path, block = sys.argv[1], sys.argv[2]
-text = open(path, encoding='utf-8').read()
-pattern = re.compile(r'<!-- judge-bench:begin -->.*?<!-- judge-bench:end -->', re.S)
-text = pattern.sub(lambda m: block, text) if pattern.search(text) else text.rstrip('\n') + '\n\n' + block + '\n'
-open(path, 'w', encoding='utf-8').write(text)
-PY
+python3 "$top/scripts/write-doc-block.py" "$doc" judge-bench "$body"
 echo "written to $doc"

@@ -35,6 +35,8 @@ class ActivityRecord
 {
 public:
     static constexpr const char *kFormatLine = "DALP-DNEVNIK 1";
+    // The name noted when the student typed none (UTF-8).
+    static constexpr const char *kNoName = "(без име)";
 
     // The record of a lesson: its code followed by "_DNEVNIK.TXT".
     static QString fileName(const QString &lessonCode);

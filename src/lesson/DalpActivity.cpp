@@ -17,7 +17,7 @@ constexpr int kLongestName = 60;
 QString studentName(const std::optional<QString> &typed)
 {
     const QString name = typed ? typed->simplified() : QString();
-    return name.isEmpty() ? QStringLiteral("(без име)") : name;
+    return name.isEmpty() ? QString::fromUtf8(content::ActivityRecord::kNoName) : name;
 }
 
 } // namespace

@@ -221,7 +221,7 @@ ProgramCheck::Build &ProgramCheck::buildFor(const QStringList &options)
 
 void ProgramCheck::schedule()
 {
-    const int parallel = std::max(1, QThread::idealThreadCount());
+    const int parallel = m_parallel > 0 ? m_parallel : std::max(1, QThread::idealThreadCount());
     int active = int(std::count_if(m_jobs.begin(), m_jobs.end(),
                                    [](const auto &job) { return job->started && !job->ended; }));
     // By index: a program that fails to start ends at once, and that may add

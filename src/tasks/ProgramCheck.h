@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -95,6 +96,10 @@ public:
     qint64 runningPid() const;
     // How many times the compiler was started, over the whole life of the check.
     int compilations() const { return m_compilations; }
+    // At most `processes` compilations and runs at once (at least 1); by
+    // default one per processor. Several checks that run side by side share
+    // the processors this way.
+    void setParallel(int processes) { m_parallel = std::max(1, processes); }
 
 signals:
     void finished(const QString &verdict);
@@ -123,6 +128,7 @@ private:
     std::vector<bool> m_done;
     bool m_running = false;
     int m_compilations = 0;
+    int m_parallel = 0;  // 0: one per processor
 };
 
 } // namespace tasks

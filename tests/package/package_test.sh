@@ -92,7 +92,7 @@ done
 # Its files.
 root=$work/root-$lesson
 dpkg-deb -x "$deb" "$root"
-for binary in "$program" "$program-settings" "$program-scramble"; do
+for binary in "$program" "$program-settings" "$program-scramble" "$program-klas"; do
     [ -x "$root/usr/bin/$binary" ] || fail "usr/bin/$binary is missing or not executable"
     ! readelf -S "$root/usr/bin/$binary" | grep -q '\.symtab' || fail "usr/bin/$binary is not stripped"
 done
@@ -178,6 +178,7 @@ for binary in $programs; do
     env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/$binary" --help > "$work/help" 2> "$work/help.err" || status=$?
     [ "$status" -eq 0 ] || fail "$binary --help ended with status $status: $(cat "$work/help.err")"
     grep -q '^Употреба' "$work/help" || fail "$binary --help printed no usage: $(cat "$work/help")"
+    grep -qF "$binary " "$work/help" || fail "$binary --help does not name $binary: $(cat "$work/help")"
     echo "$binary: manual page and --help"
 done
 }
