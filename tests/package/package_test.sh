@@ -140,7 +140,7 @@ xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
     set -u
     fail() { echo "$*" >&2; kill "$player" 2>/dev/null; exit 1; }
     cd /
-    "$1" & player=$!
+    QT_QPA_PLATFORM=xcb "$1" & player=$!
     # The delivered lesson keeps an activity record: it asks the name first.
     name_box=$(timeout 60 xdotool search --sync --onlyvisible --name "^Електронен урок\$" | head -n 1) || true
     [ -n "$name_box" ] || fail "no window asked for the student'"'"'s name"
