@@ -38,7 +38,7 @@ echo "the settings tool refuses another lesson's code"
 "$tool" write "$settings" "$work/$code.UFG"
 cd "$work"
 xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
-    "$1" & player=$!
+    QT_QPA_PLATFORM=xcb "$1" & player=$!
     stop() { kill "$player" 2>/dev/null || true; wait "$player" 2>/dev/null || true; }
     name_box=$(timeout 30 xdotool search --sync --onlyvisible --name "^Електронен урок\$" | head -n 1) || true
     if [ -z "$name_box" ]; then

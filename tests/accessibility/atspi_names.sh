@@ -17,7 +17,7 @@ if [ "${1:-}" = "--session" ]; then
     "$launcher" --launch-immediately > launcher.log 2>&1 &
     launcher_pid=$!
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-    "$player" > player.log 2>&1 &
+    QT_QPA_PLATFORM=xcb "$player" > player.log 2>&1 &
     player_pid=$!
     trap 'kill "$player_pid" "$launcher_pid" 2> /dev/null || true' EXIT
     # What the player said, when a check fails.

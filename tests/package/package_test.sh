@@ -210,7 +210,7 @@ xvfb-run -a -s "-noreset -screen 0 1024x768x24" bash -c '
     fail() { echo "$*" >&2; kill "$player" 2>/dev/null; exit 1; }
     player_path=$1 delivered=$2 folder=$3
     cd /
-    "$player_path" & player=$!
+    QT_QPA_PLATFORM=xcb "$player_path" & player=$!
     # The lesson keeps an activity record: it asks the name first.
     name_box=$(timeout 60 xdotool search --sync --onlyvisible --name "^Електронен урок\$" | head -n 1) || true
     [ -n "$name_box" ] || fail "no window asked for the student'"'"'s name"
