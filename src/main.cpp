@@ -53,10 +53,12 @@ static int printUsage(const content::LessonContent &lesson)
                    "Настройките на урока се четат при стартиране от файла %1 в работната папка:\n"
                    "папката, от която е пусната програмата, ако в нея има %1; иначе\n"
                    "инсталираната програма работи в папката ~/%4.\n"
+                   "Ако в компютърния кабинет има общ файл %5/%1, се чете той.\n"
                    "Файлът %1 се записва с %3-settings. Повече: man %3 и\n"
                    "ръководствата в /usr/share/doc/%3/.\n")
                    .arg(content::LessonConfigReader::configFileName(lesson), lesson.list(u"Plan_Dalp", 0).item(0),
-                        QStringLiteral(DALP_PROGRAM), QStringLiteral(DALP_WORKING_FOLDER))),
+                        QStringLiteral(DALP_PROGRAM), QStringLiteral(DALP_WORKING_FOLDER),
+                        platform::SystemFileSystem().labConfigFolder())),
                stdout);
     return 0;
 }
