@@ -59,6 +59,14 @@ QString ActivityRecord::line(const QDateTime &when, Activity event, int task, co
            + eventWord(event) + QLatin1Char('\t') + flat;
 }
 
+void ActivityRecord::startSession(const QString &path, const QString &lesson, const std::optional<QString> &typedName)
+{
+    const QString name = typedName ? typedName->simplified() : QString();
+    start(path);
+    note(Activity::LessonStart, 0, lesson);
+    note(Activity::Student, 0, name.isEmpty() ? QString::fromUtf8(kNoName) : name);
+}
+
 void ActivityRecord::note(Activity event, int task, const QString &value)
 {
     if (!isOn())

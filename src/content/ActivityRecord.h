@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace content {
 
@@ -48,6 +49,9 @@ public:
 
     // From now on events are appended to `path`.
     void start(const QString &path) { m_path = path; }
+    // Starts a session in `path`: its first lines name the lesson ("CODE
+    // topic") and the student, as typed (none or empty: kNoName).
+    void startSession(const QString &path, const QString &lesson, const std::optional<QString> &typedName);
     bool isOn() const { return !m_path.isEmpty(); }
 
     // Appends one event (nothing while the record is off). A failed append is

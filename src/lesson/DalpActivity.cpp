@@ -10,17 +10,8 @@
 namespace lesson {
 
 namespace {
-
 constexpr int kLongestName = 60;
-
-// The name as it goes into the record: one line, no surrounding spaces.
-QString studentName(const std::optional<QString> &typed)
-{
-    const QString name = typed ? typed->simplified() : QString();
-    return name.isEmpty() ? QString::fromUtf8(content::ActivityRecord::kNoName) : name;
 }
-
-} // namespace
 
 void Dalp::startActivityRecord(platform::DriveType drive)
 {
@@ -39,10 +30,8 @@ void Dalp::startActivityRecord(platform::DriveType drive)
                                  "Те се записват в дневника на урока, за да види учителят вашата работа."),
                   kLongestName});
     const content::LessonContent &lesson = m_store.content();
-    record.start(content::ActivityRecord::fileName(lesson.lessonCode()));
-    record.note(content::Activity::LessonStart, 0,
-                lesson.lessonCode() + QLatin1Char(' ') + lesson.list(u"Plan_Dalp", 0).item(0).trimmed());
-    record.note(content::Activity::Student, 0, studentName(typed));
+    record.startSession(content::ActivityRecord::fileName(lesson.lessonCode()),
+                        lesson.lessonCode() + QLatin1Char(' ') + lesson.list(u"Plan_Dalp", 0).item(0).trimmed(), typed);
 }
 
 } // namespace lesson

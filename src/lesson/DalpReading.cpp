@@ -43,11 +43,9 @@ void Dalp::applyPhaseStep(const PhaseStep &step)
         mnu_Wyprosi->setEnabled(step.tasksMenu == PhaseStep::Menu::Enable);
     if (step.planTapeTooltip)
         Label_D[1]->setToolTip(QString::fromUtf8(kPlanTapeTooltip));
-    if (step.pointRead > 0) {
-        const qint16 seconds = readingSeconds(m_store.content().list(u"Wremena", 2).number(step.pointRead));
+    if (step.pointRead > 0)
         m_store.activity().note(content::Activity::PointRead, 0,
-                                QString::number(step.pointRead) + QLatin1Char(' ') + QString::number(seconds));
-    }
+                                QString::number(step.pointRead) + QLatin1Char(' ') + QString::number(step.pointSeconds));
     showTapes();
 }
 

@@ -118,6 +118,7 @@ PhaseStep ReadingPhase::PhaseSecond(int selectedLine)
     if (PointTimeLeft[p] == 0) {
         PointDone[p] = 1;
         step.pointRead = p;
+        step.pointSeconds = readingSeconds(m_store.content().list(u"Wremena", 2).number(p));
         PointDone[0] = quint8(PointDone[0] - 1);
         if (PointDone[0] == 0 || FeatureFlag(content::Flag::TasksAfterEveryPoint) == 1)
             step.tasksMenu = PhaseStep::Menu::Enable;

@@ -29,6 +29,7 @@ struct PhaseStep
     Menu tasksMenu = Menu::Keep;  // "Задачи/Речник"
     bool planTapeTooltip = false; // the plan tape was shown: it gets its tooltip
     int pointRead = 0;            // the point whose reading time has just ended
+    qint16 pointSeconds = 0;      // that point's reading time
 };
 
 // The topic-and-plan phase of the lesson window: the reading countdown of the

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace tasks {
 
@@ -306,9 +307,11 @@ bool TaskWork::fieldHoldsCheck() const
 
 void TaskWork::saved(SaveWhat what, int n, const QString &fileName)
 {
-    static const char *const kinds[] = {"условие+решение", "само решение", "решение на автора"};
-    m_store.activity().note(content::Activity::Saved, n,
-                            fileName + QLatin1Char(' ') + QString::fromUtf8(kinds[int(what) - 1]));
+    // What the file holds, in the record's words.
+    static const std::map<SaveWhat, const char *> kinds{{SaveWhat::ConditionAndAnswer, "условие+решение"},
+                                                        {SaveWhat::AnswerOnly, "само решение"},
+                                                        {SaveWhat::AuthorsSolution, "решение на автора"}};
+    m_store.activity().note(content::Activity::Saved, n, fileName + QLatin1Char(' ') + QString::fromUtf8(kinds.at(what)));
 }
 
 QString TaskWork::taskFileName(const QString &lessonCode, int n)
